@@ -1,0 +1,69 @@
+#include "app/AppOptions.h"
+
+#include <cstdlib>
+
+namespace {
+bool toLong(const std::string& s, long& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (*end != '\0') return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args, std::string& error) {
+  AppOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--frames") {
+      long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!toLong(v, n) || n < 0) {
+        error = "--frames needs a whole number >= 0, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.frames = n;
+    } else if (a == "--seed") {
+      long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!toLong(v, n) || n < 0 || n > 0xffffffffL) {
+        error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+        return std::nullopt;
+      }
+      o.seed = static_cast<unsigned>(n);
+    } else {
+      error = "unknown option '" + a + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string AppOptions::usage() {
+  return "usage: screwjam [options]\n"
+         "  --scene NAME     first scene to load (default: the first scene of the game)\n"
+         "  --frames N       run N frames, then quit (default: until the game quits)\n"
+         "  --data-dir DIR   folder of the stored settings (default: .screwjam)\n"
+         "  --seed N         seed of the engine's random source\n"
+         "  --verbose        keep the engine log on\n"
+         "  --help           this text\n";
+}

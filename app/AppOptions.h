@@ -1,0 +1,18 @@
+#pragma once
+// Command-line options of the game executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+  std::string scene;          ///< first scene ("" = the first registered)
+  long frames = -1;           ///< frames to run (-1 = until the game quits)
+  std::string dataDir = ".screwjam";  ///< folder of the preference store
+  unsigned seed = 12345;      ///< engine random seed
+  bool verbose = false;       ///< keep the engine log on after start-up
+  bool help = false;          ///< print the usage and exit
+
+  /// Parses argv; on a bad flag returns nullopt and fills error.
+  static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
+  static std::string usage();  ///< the --help text
+};

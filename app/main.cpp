@@ -1,0 +1,46 @@
+// The game executable: builds the runtime, registers the game's content and
+// runs frames headless at 60 Hz until the game quits or --frames is reached.
+#include <iostream>
+
+#include "app/AppOptions.h"
+#include "content/GameContent.h"
+#include "platform/base/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto opts = AppOptions::parse(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!opts) {
+    std::cerr << "screwjam: " << error << "\n";
+    return 2;
+  }
+  if (opts->help) {
+    std::cout << AppOptions::usage();
+    return 0;
+  }
+  plat::RuntimeConfig cfg;
+  cfg.dataDir = opts->dataDir;
+  cfg.seed = opts->seed;
+  plat::Runtime rt(cfg);
+  GameContent::registerAll(rt);
+  GameContent::setVerbose(opts->verbose);
+
+  plat::SceneManager& scenes = rt.scenes();
+  std::string first = opts->scene.empty() ? scenes.nameOf(0) : opts->scene;
+  if (!first.empty() && scenes.buildIndexOf(first) < 0) {
+    std::cerr << "screwjam: unknown scene '" << first << "'; scenes:";
+    for (int i = 0; i < scenes.sceneCount(); ++i) std::cerr << " " << scenes.nameOf(i);
+    std::cerr << "\n";
+    return 2;
+  }
+  if (!first.empty()) scenes.loadNow(first);
+  const float frame = 1.0f / 60.0f;
+  for (long n = 0; (opts->frames < 0 || n < opts->frames) && !rt.app().quitRequested; ++n) {
+    rt.step(frame);
+    if (opts->frames < 0 && first.empty()) break;  // nothing to run
+  }
+  rt.quit();
+  if (opts->verbose) std::cerr << "screwjam: ran " << rt.time().frameCount << " frames\n";
+  return 0;
+}

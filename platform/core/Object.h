@@ -1,0 +1,38 @@
+#pragma once
+// Base of every engine object: a run-unique instance id and the liveness cell
+// that Ref<T> handles read.
+#include <cstdint>
+#include <string>
+
+namespace plat {
+
+class TypeInfo;
+
+/// Shared liveness cell of one object; Ref handles hold it, the object clears it when destroyed.
+struct RefControl {
+  class Object* target = nullptr;  ///< the live object, or null once destroyed
+  uint32_t refs = 0;               ///< number of handles (plus one while the object lives)
+};
+
+class Object {
+ public:
+  Object();
+  Object(const Object& other);              ///< copies get a fresh id and no handles
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  int64_t instanceId() const { return id_; }          ///< unique for the run, never reused
+  virtual const TypeInfo& type() const = 0;           ///< runtime type with its callable operations
+  virtual const std::string& name() const = 0;        ///< object name (components report their object's)
+  bool alive() const { return control_ == nullptr || control_->target == this; }  ///< false once destroyed
+  RefControl* control();                              ///< liveness cell, created on first use
+
+ protected:
+  void releaseControl();  ///< marks the object dead for every handle (called by the destroyer)
+
+ private:
+  int64_t id_;
+  RefControl* control_ = nullptr;
+};
+
+}  // namespace plat

@@ -1,0 +1,238 @@
+#include "platform/core/RoutineScheduler.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/base/Log.h"
+#include "platform/core/Component.h"
+#include "platform/core/Runtime.h"
+
+namespace plat {
+
+namespace detail {
+void setWait(RoutineState* s, WaitKind k, double seconds, std::function<bool()> pred, uint64_t routine) {
+  Runtime::current().routines().setWait(s, k, seconds, std::move(pred), routine);
+}
+bool routineFinished(uint64_t id) {
+  Runtime* rt = Runtime::tryCurrent();
+  return !rt || rt->routines().finished(id);
+}
+uint64_t startChild(RoutineState* parent, Routine r) {
+  return Runtime::current().routines().start(*parent->owner, std::move(r));
+}
+}  // namespace detail
+
+RoutineScheduler::~RoutineScheduler() {
+  for (auto& [id, s] : states_)
+    if (s->h) s->h.destroy();
+}
+
+uint64_t RoutineScheduler::start(Component& owner, Routine r) {
+  Routine::Handle h = r.release();
+  if (!h) return 0;
+  auto st = std::make_unique<RoutineState>();
+  RoutineState* s = st.get();
+  s->id = nextId_++;
+  s->h = h;
+  s->owner = &owner;
+  h.promise().state = s;
+  states_.emplace(s->id, std::move(st));
+  uint64_t id = s->id;
+  resume(s);
+  return id;
+}
+
+void RoutineScheduler::resume(RoutineState* s) {
+  s->kind = WaitKind::None;
+  s->running = true;
+  s->h.resume();
+  s->running = false;
+  if (s->h.done() || s->stopRequested) finish(s);
+}
+
+void RoutineScheduler::finish(RoutineState* s) {
+  if (s->done) return;
+  s->done = true;
+  if (s->h.done() && s->h.promise().error) {
+    try {
+      std::rethrow_exception(s->h.promise().error);
+    } catch (const std::exception& e) {
+      Log::error("routine of ", s->owner->type().name(), " on '", s->owner->name(), "' threw: ", e.what());
+    } catch (...) {
+      Log::error("routine of ", s->owner->type().name(), " on '", s->owner->name(), "' threw");
+    }
+  }
+  s->h.destroy();
+  s->h = {};
+  s->pred = nullptr;
+  dirty_ = true;
+  for (auto& [id, w] : states_)
+    if (!w->done && w->kind == WaitKind::Routine && w->waitFor == s->id) w->kind = WaitKind::Ready;
+}
+
+void RoutineScheduler::stop(uint64_t id) {
+  auto it = states_.find(id);
+  if (it == states_.end() || it->second->done) return;
+  RoutineState* s = it->second.get();
+  if (s->running) s->stopRequested = true;
+  else finish(s);
+}
+
+void RoutineScheduler::stopAll(const Component& owner) {
+  std::vector<uint64_t> ids;
+  for (auto& [id, s] : states_)
+    if (s->owner == &owner && !s->done) ids.push_back(id);
+  for (uint64_t id : ids) stop(id);
+}
+
+bool RoutineScheduler::finished(uint64_t id) const {
+  auto it = states_.find(id);
+  return it == states_.end() || it->second->done;
+}
+
+size_t RoutineScheduler::count() const {
+  size_t n = 0;
+  for (auto& [id, s] : states_) n += s->done ? 0 : 1;
+  return n;
+}
+
+void RoutineScheduler::setWait(RoutineState* s, WaitKind k, double seconds, std::function<bool()> pred,
+                               uint64_t routine) {
+  const FrameTime& t = rt_.time();
+  s->kind = k;
+  s->seq = nextSeq_++;
+  s->frame = t.frameCount;
+  s->pred = std::move(pred);
+  s->waitFor = routine;
+  if (k == WaitKind::Unscaled) s->due = t.unscaledTime + seconds;
+  else if (k == WaitKind::Scaled) s->due = t.time + seconds;
+  else s->due = t.time;
+}
+
+void RoutineScheduler::invoke(Component& owner, const std::string& op, double delay, double rate) {
+  const FrameTime& t = rt_.time();
+  invokes_.push_back({Ref<Component>(owner), &owner, op, t.time + std::max(0.0, delay), rate, nextSeq_++,
+                      t.frameCount, false});
+}
+
+void RoutineScheduler::cancelInvoke(const Component& owner, const std::string* op) {
+  for (auto& c : invokes_)
+    if (c.ownerKey == &owner && (!op || c.op == *op)) c.cancelled = true;
+  dirty_ = true;
+}
+
+bool RoutineScheduler::isInvoking(const Component& owner, const std::string* op) const {
+  for (auto& c : invokes_)
+    if (!c.cancelled && c.ownerKey == &owner && (!op || c.op == *op)) return true;
+  return false;
+}
+
+void RoutineScheduler::ownerDestroyed(const Component& owner) {
+  stopAll(owner);
+  cancelInvoke(owner, nullptr);
+}
+
+// Routine phase. Only work scheduled in an earlier frame is eligible, so a
+// zero wait (or a zero delay) always yields one frame.
+void RoutineScheduler::runDue() {
+  const FrameTime& t = rt_.time();
+  const int64_t frame = t.frameCount;
+  struct Item {
+    double key;
+    uint64_t seq;
+    uint64_t routine;  // 0 for a delayed call
+    size_t invoke;
+  };
+  std::vector<Item> due;
+  for (auto& [id, s] : states_) {
+    if (s->done || s->running || s->frame >= frame || s->owner->pendingDestroy()) continue;
+    bool ready = false;
+    switch (s->kind) {
+      case WaitKind::Scaled: ready = s->due <= t.time; break;
+      case WaitKind::Unscaled: ready = s->due <= t.unscaledTime; break;
+      case WaitKind::NextFrame: ready = true; break;
+      case WaitKind::Until:
+        try {
+          ready = !s->pred || s->pred();
+        } catch (...) {
+          Log::error("routine condition on '", s->owner->name(), "' threw; the routine is stopped");
+          stop(id);
+        }
+        break;
+      case WaitKind::Routine: ready = finished(s->waitFor); break;
+      case WaitKind::Ready: ready = true; break;
+      default: break;
+    }
+    if (ready) due.push_back({s->kind == WaitKind::Scaled ? s->due : t.time, s->seq, id, 0});
+  }
+  for (size_t i = 0; i < invokes_.size(); ++i) {
+    const Invoke& c = invokes_[i];
+    if (!c.cancelled && c.frame < frame && c.due <= t.time) due.push_back({c.due, c.seq, 0, i});
+  }
+  std::sort(due.begin(), due.end(), [](const Item& a, const Item& b) { return std::tie(a.key, a.seq) < std::tie(b.key, b.seq); });
+
+  for (const Item& it : due) {
+    if (it.routine) {
+      auto f = states_.find(it.routine);
+      if (f == states_.end() || f->second->done || f->second->running || f->second->kind == WaitKind::None) continue;
+      resume(f->second.get());
+    } else {
+      // The call list may grow while we run; index stays valid, the entry is copied before the call.
+      Invoke& c = invokes_[it.invoke];
+      if (c.cancelled || c.seq != it.seq) continue;
+      Ref<Component> owner = c.owner;
+      std::string op = c.op;
+      if (c.rate > 0) {
+        c.due += c.rate;
+        c.seq = nextSeq_++;
+        c.frame = frame;
+      } else {
+        c.cancelled = true;
+        dirty_ = true;
+      }
+      if (!owner || owner->pendingDestroy()) continue;
+      rt_.safeCall(*owner, op.c_str(), [&] { callOp(*owner, op); });
+    }
+  }
+  // Routines whose awaited routine finished during this phase go on in the same phase.
+  for (bool more = true; more;) {
+    more = false;
+    std::vector<std::pair<uint64_t, uint64_t>> ready;
+    for (auto& [id, s] : states_)
+      if (!s->done && !s->running && s->kind == WaitKind::Ready) ready.push_back({s->seq, id});
+    std::sort(ready.begin(), ready.end());
+    for (auto& [seq, id] : ready) {
+      auto f = states_.find(id);
+      if (f == states_.end() || f->second->done || f->second->kind != WaitKind::Ready) continue;
+      resume(f->second.get());
+      more = true;
+    }
+  }
+  sweep();
+}
+
+void RoutineScheduler::runEndOfFrame() {
+  std::vector<std::pair<uint64_t, uint64_t>> ready;
+  for (auto& [id, s] : states_)
+    if (!s->done && !s->running && s->kind == WaitKind::EndOfFrame) ready.push_back({s->seq, id});
+  std::sort(ready.begin(), ready.end());
+  for (auto& [seq, id] : ready) {
+    auto f = states_.find(id);
+    if (f == states_.end() || f->second->done || f->second->kind != WaitKind::EndOfFrame) continue;
+    resume(f->second.get());
+  }
+  sweep();
+}
+
+void RoutineScheduler::sweep() {
+  if (!dirty_) return;
+  dirty_ = false;
+  for (auto it = states_.begin(); it != states_.end();) {
+    if (it->second->done && !it->second->running) it = states_.erase(it);
+    else ++it;
+  }
+  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invoke& c) { return c.cancelled; }),
+                 invokes_.end());
+}
+
+}  // namespace plat

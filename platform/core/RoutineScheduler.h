@@ -1,0 +1,77 @@
+#pragma once
+// Runs the timed routines and the delayed calls of every behaviour: both are
+// resumed in the routine phase of a frame, in due-time order and then in the
+// order they were scheduled. Owned by the runtime.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace plat {
+
+class Runtime;
+class Component;
+
+struct RoutineState {
+  uint64_t id = 0;
+  Routine::Handle h;
+  Component* owner = nullptr;  // routines stop before their owner goes away
+  WaitKind kind = WaitKind::None;
+  double due = 0;
+  std::function<bool()> pred;
+  uint64_t waitFor = 0;
+  uint64_t seq = 0;
+  int64_t frame = 0;
+  bool running = false;
+  bool stopRequested = false;
+  bool done = false;
+};
+
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(Runtime& rt) : rt_(rt) {}
+  ~RoutineScheduler();
+
+  uint64_t start(Component& owner, Routine r);          ///< runs it to its first wait; 0 if it never started
+  void stop(uint64_t id);                               ///< stops one routine
+  void stopAll(const Component& owner);                 ///< stops every routine of a component
+  bool finished(uint64_t id) const;                     ///< finished, stopped or unknown
+  size_t count() const;                                 ///< routines alive
+  void setWait(RoutineState* s, WaitKind k, double seconds, std::function<bool()> pred, uint64_t routine);
+
+  void invoke(Component& owner, const std::string& op, double delay, double rate);  ///< delayed call
+  void cancelInvoke(const Component& owner, const std::string* op);                  ///< one name or all
+  bool isInvoking(const Component& owner, const std::string* op) const;              ///< pending call test
+
+  void runDue();           ///< routine phase: due routines and calls
+  void runEndOfFrame();    ///< end-of-frame phase
+  void ownerDestroyed(const Component& owner);  ///< stops routines and drops calls of a destroyed component
+
+ private:
+  struct Invoke {
+    Ref<Component> owner;
+    const Component* ownerKey;
+    std::string op;
+    double due;
+    double rate;
+    uint64_t seq;
+    int64_t frame;
+    bool cancelled;
+  };
+  void resume(RoutineState* s);
+  void finish(RoutineState* s);
+  void sweep();
+
+  Runtime& rt_;
+  uint64_t nextId_ = 1;
+  uint64_t nextSeq_ = 1;
+  std::unordered_map<uint64_t, std::unique_ptr<RoutineState>> states_;
+  std::vector<Invoke> invokes_;
+  bool dirty_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,202 @@
+// Frame order, first-frame rules, activation, destruction and error isolation.
+#include <gtest/gtest.h>
+
+#include "Tracer.h"
+#include "TestRuntime.h"
+#include "platform/base/LogCapture.h"
+#include "platform/core/Transform.h"
+
+namespace plat::test {
+namespace {
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { trace().clear(); }
+  TestRuntime t{1, 0.02f};  // one fixed step per frame
+};
+
+// Records the phases of one frame from the routine, delayed-call and end-of-frame sides too.
+class PhaseProbe : public Behaviour {
+  PLAT_COMPONENT(PhaseProbe, Behaviour)
+ public:
+  void start() override {
+    trace().push_back("start");
+    startRoutine(loop());
+    startRoutine(endLoop());
+    invokeRepeating("Tick", 0.0f, 0.02f);
+  }
+  void fixedUpdate() override { trace().push_back("fixed"); }
+  void update() override { trace().push_back("update"); }
+  void lateUpdate() override { trace().push_back("late"); }
+  void Tick() { trace().push_back("invoke"); }
+  static void registerOps(OpTable<PhaseProbe>& t) { t.add("Tick", &PhaseProbe::Tick); }
+  Routine loop() {
+    for (;;) {
+      co_await nextFrame();
+      trace().push_back("routine");
+    }
+  }
+  Routine endLoop() {
+    for (;;) {
+      co_await endOfFrame();
+      trace().push_back("endOfFrame");
+    }
+  }
+};
+
+TEST_F(Lifecycle, OneFrameRunsThePhasesInOrder) {
+  GameObject* go = t->createObject("probe");
+  go->addComponent<PhaseProbe>();
+  t.frame();  // start, then the first fixed/update/late; routines wait for the next frame
+  trace().clear();
+  t.frame();
+  std::vector<std::string> want = {"fixed", "update", "invoke", "routine", "late", "endOfFrame"};
+  EXPECT_EQ(trace(), want);
+}
+
+TEST_F(Lifecycle, AwakeAndEnableAtCreationStartBeforeFirstUpdate) {
+  GameObject* go = t->createObject("a");
+  go->addComponent<Tracer>();
+  EXPECT_EQ(trace(), (std::vector<std::string>{"a:awake", "a:onEnable"}));
+  t.frame();
+  t.frame();
+  std::vector<std::string> want = {"a:awake", "a:onEnable", "a:start", "a:fixedUpdate", "a:update",
+                                   "a:lateUpdate", "a:fixedUpdate", "a:update", "a:lateUpdate"};
+  EXPECT_EQ(trace(), want);
+}
+
+TEST_F(Lifecycle, InactiveObjectsWakeWhenFirstActivated) {
+  GameObject* parent = t->createObject("p");
+  parent->setActive(false);
+  GameObject* child = t->createObject("c", &parent->transform());
+  child->addComponent<Tracer>();
+  t.frame();
+  EXPECT_TRUE(trace().empty());
+  EXPECT_FALSE(child->activeInHierarchy());
+  parent->setActive(true);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"c:awake", "c:onEnable"}));
+  parent->setActive(false);
+  parent->setActive(true);
+  EXPECT_EQ(countOf("c:awake"), 1);
+  EXPECT_EQ(countOf("c:onEnable"), 2);
+  EXPECT_EQ(countOf("c:onDisable"), 1);
+}
+
+TEST_F(Lifecycle, DisabledBehaviourGetsNoUpdateAndStartsWhenEnabled) {
+  GameObject* go = t->createObject("a");
+  auto* tr = go->addComponent<Tracer>();
+  tr->setEnabled(false);
+  t.frames(2);
+  EXPECT_EQ(countOf("a:start"), 0);
+  EXPECT_EQ(countOf("a:update"), 0);
+  tr->setEnabled(true);
+  t.frame();
+  EXPECT_EQ(countOf("a:start"), 1);
+  EXPECT_EQ(countOf("a:update"), 1);
+}
+
+class SelfDestroyInAwake : public Behaviour {
+  PLAT_COMPONENT(SelfDestroyInAwake, Behaviour)
+ public:
+  void awake() override { gameObject().runtime().destroy(&gameObject()); }
+  void start() override { trace().push_back("start"); }
+  void update() override { trace().push_back("update"); }
+  void onDestroy() override { trace().push_back("onDestroy"); }
+};
+
+TEST_F(Lifecycle, DestroyedDuringAwakeNeverGetsItsFirstFrame) {
+  GameObject* go = t->createObject("x");
+  Ref<GameObject> ref(go);
+  go->addComponent<SelfDestroyInAwake>();
+  EXPECT_TRUE(ref);  // destruction is deferred to the end of the frame
+  t.frames(2);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"onDestroy"}));
+}
+
+TEST_F(Lifecycle, DestroyedObjectReadsNullEverywhereAndGetsNoMoreCallbacks) {
+  GameObject* root = t->createObject("root");
+  GameObject* child = t->createObject("child", &root->transform());
+  auto* tr = child->addComponent<Tracer>();
+  Ref<GameObject> rRoot(root), rChild(child);
+  Ref<Tracer> rTr(tr);
+  Ref<Component> rAsComponent(rTr);
+  Ref<Transform> rT(&child->transform());
+  t.frame();
+  trace().clear();
+  t->destroy(root);
+  t.frame();  // no update for a pending object, then destruction at the end of the frame
+  EXPECT_EQ(trace(), (std::vector<std::string>{"child:onDisable", "child:onDestroy"}));
+  for (bool alive : {bool(rRoot), bool(rChild), bool(rTr), bool(rAsComponent), bool(rT)}) EXPECT_FALSE(alive);
+  trace().clear();
+  t.frames(2);
+  EXPECT_TRUE(trace().empty());
+  EXPECT_EQ(t->find("child"), nullptr);
+}
+
+TEST_F(Lifecycle, DestroyImmediateAndDelayedDestroy) {
+  GameObject* a = t->createObject("a");
+  GameObject* b = t->createObject("b");
+  Ref<GameObject> ra(a), rb(b);
+  t->destroyImmediate(a);
+  EXPECT_FALSE(ra);
+  t->destroy(b, 0.1f);
+  t.frames(4);  // 0.08 s
+  EXPECT_TRUE(rb);
+  t.frames(2);
+  EXPECT_FALSE(rb);
+}
+
+TEST_F(Lifecycle, RemovedComponentIsGoneForLaterSearchesAtOnce) {
+  GameObject* a = t->createObject("a");
+  auto* tr = a->addComponent<Tracer>();
+  t->destroy(tr);
+  EXPECT_EQ(a->getComponent<Tracer>(), nullptr);
+  t.frame();
+  EXPECT_EQ(countOf("a:update"), 0);
+  EXPECT_EQ(countOf("a:onDestroy"), 1);
+}
+
+class Thrower : public Behaviour {
+  PLAT_COMPONENT(Thrower, Behaviour)
+ public:
+  void update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(Lifecycle, ACallbackThatThrowsIsLoggedWithItsObjectAndTheFrameGoesOn) {
+  LogCapture cap;
+  t->createObject("bad")->addComponent<Thrower>();
+  t->createObject("good")->addComponent<Tracer>();
+  t.frame();
+  EXPECT_TRUE(cap.contains("'bad'"));
+  EXPECT_TRUE(cap.contains("boom"));
+  EXPECT_EQ(countOf("good:update"), 1);
+}
+
+TEST_F(Lifecycle, ApplicationPauseFocusQuitReachEnabledComponents) {
+  t->createObject("a")->addComponent<Tracer>();
+  t.frame();
+  trace().clear();
+  t.pause(true);
+  t.focus(false);
+  t.pause(false);
+  t.quit();
+  EXPECT_EQ(trace(), (std::vector<std::string>{"a:pause", "a:blur", "a:resume", "a:quit"}));
+  EXPECT_TRUE(t->app().quitRequested);
+}
+
+TEST_F(Lifecycle, TimeScaleZeroStopsFixedStepsAndScaledTime) {
+  t->createObject("a")->addComponent<Tracer>();
+  t.frame();
+  t->time().timeScale = 0;
+  trace().clear();
+  const double before = t->time().time;
+  t.frames(3);
+  EXPECT_EQ(countOf("a:fixedUpdate"), 0);
+  EXPECT_EQ(countOf("a:update"), 3);
+  EXPECT_EQ(t->time().time, before);
+  EXPECT_GT(t->time().unscaledTime, 0.07);
+}
+
+}  // namespace
+}  // namespace plat::test
