@@ -10,8 +10,15 @@ namespace plat {
 
 Transform::Transform(const Transform& o) : Component(o), lpos_(o.lpos_), lrot_(o.lrot_), lscale_(o.lscale_) {}
 
+namespace {
+uint64_t g_transformChanges = 0;  // lets the physics world skip its scan when nothing moved
+}  // namespace
+
+uint64_t Transform::globalChangeCount() { return g_transformChanges; }
+
 void Transform::markDirty() {
   ++changes_;
+  ++g_transformChanges;
   if (dirty_) return;  // a dirty transform's descendants are dirty already
   dirty_ = true;
   for (Transform* c : children_) c->markDirty();

@@ -81,6 +81,7 @@ class Transform final : public Component {
   Transform* root();                                   ///< topmost ancestor (self when a root)
   bool isChildOf(const Transform& other) const;        ///< self or a descendant of other
   uint64_t changeCount() const { return changes_; }    ///< grows whenever the world pose may have changed
+  static uint64_t globalChangeCount();                 ///< grows whenever any transform's pose may have changed
 
  private:
   friend class Runtime;

@@ -1,0 +1,7 @@
+#include "platform/input/PointerDragTarget.h"
+
+namespace plat {
+
+PointerDragTarget::~PointerDragTarget() = default;
+
+}  // namespace plat
