@@ -1,0 +1,76 @@
+#include "platform/tween/TweenModule.h"
+
+#include <algorithm>
+
+#include "platform/core/Runtime.h"
+
+namespace plat {
+
+TweenModule::TweenModule(Runtime& rt) : RuntimeModule(rt) {}
+
+TweenModule::~TweenModule() {
+  // The runtime is going away: stop everything without calling back into game code.
+  for (auto& t : tweens_) t->killQuiet();
+}
+
+Tween TweenModule::add(const std::shared_ptr<TweenCore>& t) {
+  if (!t) return {};
+  tweens_.push_back(t);
+  return Tween(t);
+}
+
+void TweenModule::animationPhase() {
+  const FrameTime& ft = runtime().time();
+  // Tweens made during this pass (by callbacks) start with the next frame. Entries are only
+  // appended during the pass (kills just mark them), so each tween outlives its own step.
+  const size_t n = tweens_.size();
+  for (size_t i = 0; i < n; ++i) {
+    TweenCore* t = tweens_[i].get();
+    if (t->killed() || t->sequenced()) continue;
+    t->advance(t->unscaled() ? ft.unscaledDeltaTime : ft.deltaTime);
+  }
+  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                               [](const std::shared_ptr<TweenCore>& t) { return t->killed() || t->sequenced(); }),
+                tweens_.end());
+}
+
+int TweenModule::killAll(const Object& target, bool complete) {
+  int n = 0;
+  // Copy first: completion callbacks may start or kill other tweens.
+  std::vector<std::shared_ptr<TweenCore>> hit;
+  for (auto& t : tweens_)
+    if (!t->killed() && !t->sequenced() && t->matches(target)) hit.push_back(t);
+  for (auto& t : hit) {
+    if (t->killed()) continue;
+    t->kill(complete);
+    ++n;
+  }
+  return n;
+}
+
+int TweenModule::killEverything(bool complete) {
+  int n = 0;
+  std::vector<std::shared_ptr<TweenCore>> all = tweens_;
+  for (auto& t : all) {
+    if (t->killed() || t->sequenced()) continue;
+    t->kill(complete);
+    ++n;
+  }
+  return n;
+}
+
+int TweenModule::countOf(const Object& target) const {
+  int n = 0;
+  for (auto& t : tweens_)
+    if (!t->killed() && !t->sequenced() && t->targetAlive() && t->matches(target)) ++n;
+  return n;
+}
+
+size_t TweenModule::activeCount() const {
+  size_t n = 0;
+  for (auto& t : tweens_)
+    if (!t->killed() && !t->sequenced()) ++n;
+  return n;
+}
+
+}  // namespace plat
