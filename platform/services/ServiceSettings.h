@@ -1,0 +1,55 @@
+#pragma once
+// ServiceSettings: configuration of the device services (ad unit ids, consent
+// test device, addresses, HTTP limits, local stand-in behaviour). Nothing
+// secret lives in code: a JSON file in the data folder overrides the defaults.
+#include <cstddef>
+#include <string>
+
+namespace plat {
+
+/// Ad unit ids of the ten formats the game names.
+struct AdUnitIds {
+  std::string appOpen;                ///< app-open ad
+  std::string interstitial;           ///< interstitial
+  std::string rewardedInterstitial;   ///< rewarded interstitial
+  std::string banner;                 ///< standard banner
+  std::string mediumBanner;           ///< medium-rectangle banner
+  std::string adaptiveBanner;         ///< anchored adaptive banner
+  std::string topRightBanner;         ///< top-right banner
+  std::string collapsibleBanner;      ///< collapsible banner
+  std::string rewarded;               ///< rewarded ad
+  std::string native;                 ///< native ad (read by nothing)
+  /// Whether id is one of these ten (and not empty).
+  bool contains(const std::string& id) const;
+};
+
+struct ServiceSettings {
+  bool useTestAds = true;                  ///< the game picks testAdUnits when set
+  AdUnitIds liveAdUnits = testUnits();     ///< live ids (default: the test ids)
+  AdUnitIds testAdUnits = testUnits();     ///< test ids of every format
+  std::string consentTestDeviceId = "TEST-DEVICE-HASHED-ID";  ///< hashed id placed in the consent test region
+  std::string remoteSettingsUrl;           ///< full address (with access parameters) of the remote settings document
+  std::string storeDetailsAddress = "https://store.example/details?id=";  ///< store page prefix; the app identifier follows
+  std::string leaderboardId = "leaderboard-total-score";  ///< the game's leaderboard
+  double httpConnectTimeout = 10;          ///< seconds to connect
+  double httpTotalTimeout = 30;            ///< seconds for a whole request
+  size_t httpMaxBodyBytes = 1 << 20;       ///< larger answers fail
+  int httpMaxRedirects = 5;                ///< redirects followed
+  std::string openerProgram = "xdg-open";  ///< program that opens an address (searched in PATH)
+  std::string analyticsFile = "analytics.jsonl";  ///< local analytics log, in the data folder
+  double localAdLoadSeconds = 0.5;         ///< local ads: time a load takes
+  double localAdShowSeconds = 3;           ///< local ads: time a full-screen ad stays before it closes
+  int localOsLevel = 34;                   ///< local runtime bridge: reported OS level
+  std::string localPlayerName = "Player";  ///< local sign-in: player name
+  std::string localPlayerId = "local-player";  ///< local sign-in: player id
+
+  /// The neutral stand-in unit ids used as defaults.
+  static AdUnitIds testUnits();
+  /// Defaults overridden by the members present in the JSON file at path; a missing
+  /// file gives the defaults, a bad file or member is logged and ignored.
+  static ServiceSettings load(const std::string& path);
+  /// The unit ids the game should use now (test or live).
+  const AdUnitIds& adUnits() const { return useTestAds ? testAdUnits : liveAdUnits; }
+};
+
+}  // namespace plat
