@@ -4,9 +4,11 @@
 
 #include "app/AppOptions.h"
 #include "content/GameContent.h"
+#include "framework/DisableDebuggingInBuilds.h"
 #include "platform/base/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/services/DeviceServices.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -23,8 +25,10 @@ int main(int argc, char** argv) {
   cfg.dataDir = opts->dataDir;
   cfg.seed = opts->seed;
   plat::Runtime rt(cfg);
+  rt.module<plat::DeviceServices>();  // local device services and the address opener
   GameContent::registerAll(rt);
-  GameContent::setVerbose(opts->verbose);
+  // The game's log goes quiet once the first scene has loaded, unless asked to keep it.
+  Vantorel::DisableDebuggingInBuilds::install(rt, opts->verbose);
 
   plat::SceneManager& scenes = rt.scenes();
   std::string first = opts->scene.empty() ? scenes.nameOf(0) : opts->scene;

@@ -35,6 +35,7 @@ Runtime::~Runtime() {
   for (SceneData* s : {active_.get(), &persistent_}) unloadScene(*s);
   for (auto& o : objects_) o.reset();  // templates: never awoken, no callbacks
   objects_.clear();
+  pendingModules_.clear();
   modules_.clear();
   moduleByType_.clear();
   if (prefs_) prefs_->save();
@@ -108,6 +109,14 @@ void Runtime::step(float dt) {
     for (auto& m : modules_) m->sceneChanged();
   for (auto& m : modules_) m->frameEnd();
   inFrame_ = false;
+  for (auto& m : pendingModules_) insertModule(std::move(m));
+  pendingModules_.clear();
+}
+
+void Runtime::insertModule(std::unique_ptr<RuntimeModule> m) {
+  auto pos = modules_.begin();
+  while (pos != modules_.end() && (*pos)->order() <= m->order()) ++pos;
+  modules_.insert(pos, std::move(m));
 }
 
 void Runtime::runStarts() {

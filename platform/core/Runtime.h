@@ -189,7 +189,9 @@ class Runtime {
   std::vector<Object*> destroyQueue_;
   struct Delayed { Ref<Object> target; double due; };
   std::vector<Delayed> delayedDestroy_;
+  void insertModule(std::unique_ptr<RuntimeModule> m);
   std::vector<std::unique_ptr<RuntimeModule>> modules_;
+  std::vector<std::unique_ptr<RuntimeModule>> pendingModules_;
   std::unordered_map<std::type_index, RuntimeModule*> moduleByType_;
   int batchDepth_ = 0;
   std::vector<GameObject*> batched_;
@@ -216,9 +218,9 @@ M& Runtime::module() {
   auto m = std::make_unique<M>(*this);
   M* raw = m.get();
   moduleByType_[std::type_index(typeid(M))] = raw;
-  auto pos = modules_.begin();
-  while (pos != modules_.end() && (*pos)->order() <= raw->order()) ++pos;
-  modules_.insert(pos, std::move(m));
+  // A module made during a frame joins the phases from the next frame on.
+  if (inFrame_) pendingModules_.push_back(std::move(m));
+  else insertModule(std::move(m));
   return *raw;
 }
 

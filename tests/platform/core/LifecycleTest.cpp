@@ -200,3 +200,33 @@ TEST_F(Lifecycle, TimeScaleZeroStopsFixedStepsAndScaledTime) {
 
 }  // namespace
 }  // namespace plat::test
+
+namespace plat::test {
+namespace {
+
+// A module made during a frame joins the phases from the next frame on.
+class CountingModule : public RuntimeModule {
+ public:
+  using RuntimeModule::RuntimeModule;
+  void animationPhase() override { ++ticks; }
+  int ticks = 0;
+};
+
+class ModuleMaker : public Behaviour {
+  PLAT_COMPONENT(ModuleMaker, Behaviour)
+ public:
+  void update() override { gameObject().runtime().module<CountingModule>(); }
+};
+
+TEST(Modules, AModuleCreatedDuringAFrameStartsNextFrame) {
+  TestRuntime t;
+  t->createObject("m")->addComponent<ModuleMaker>();
+  t.frame();
+  ASSERT_NE(t->findModule<CountingModule>(), nullptr);
+  EXPECT_EQ(t->findModule<CountingModule>()->ticks, 0);
+  t.frame();
+  EXPECT_EQ(t->findModule<CountingModule>()->ticks, 1);
+}
+
+}  // namespace
+}  // namespace plat::test

@@ -1,0 +1,14 @@
+#pragma once
+// ConveyorBelt: a belt of cans (its shifts come with the box-and-conveyor mechanics).
+#include "platform/core/Behaviour.h"
+
+namespace Vantorel {
+
+class ConveyorBelt : public plat::Behaviour {
+  PLAT_COMPONENT(ConveyorBelt, plat::Behaviour)
+
+ public:
+  bool isMovingCans = false;  ///< a shift of the belt runs
+};
+
+}  // namespace Vantorel

@@ -1,0 +1,5 @@
+#include "shell/LevelSelectionManager.h"
+
+#include "framework/GameData.h"
+
+int LevelSelectionManager::CurrentTheme() { return theme_sel >= 0 ? theme_sel : Vantorel::GameData::Theme(); }
