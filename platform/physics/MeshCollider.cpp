@@ -97,8 +97,8 @@ btConvexShape* MeshCollider::createShape(const Vec3& worldScale) {
   auto* shape = new btConvexHullShape();
   const btConvexHullComputer& src = got > 0 && shrunk.vertices.size() >= 4 ? shrunk : hull;
   for (int i = 0; i < src.vertices.size(); ++i) shape->addPoint(src.vertices[i], false);
-  shape->recalcLocalAabb();
   shape->setMargin(&src == &shrunk ? static_cast<float>(got) : 1e-4f);
+  shape->recalcLocalAabb();
   return shape;
 }
 

@@ -55,6 +55,7 @@ PairKey keyOf(const Collider& x, const Collider& y) {
 struct PairState {
   Ref<Collider> a, b;
   bool trigger = false;
+  bool entered = false;  // its enter was delivered (an exit is only reported after one)
 };
 
 bool sameVec(const Vec3& p, const Vec3& q, float eps) {
@@ -232,6 +233,8 @@ bool PhysicsWorld::allowPair(const btCollisionObject* o0, const btCollisionObjec
   const Side s0 = sideOf(o0), s1 = sideOf(o1);
   if (!s0.body && !s1.body) return false;  // static against static never reports
   if (s0.body == s1.body) return false;    // parts of one body
+  if (s0.body && !s0.single && s0.body->parts_.empty() && o0->getUserIndex() == kBodyObject) return false;
+  if (s1.body && !s1.single && s1.body->parts_.empty() && o1->getUserIndex() == kBodyObject) return false;
   if (!layerCollision(s0.layer, s1.layer)) return false;
   if (s0.single && s1.single && scene_ && scene_->ignored.count(keyOf(*s0.single, *s1.single))) return false;
   return true;
@@ -403,9 +406,8 @@ void PhysicsWorld::removeCollider(Collider& c) {
   c.dirty_ = false;
   c.world_ = nullptr;
   c.body_ = nullptr;
-  Ref<Collider> self(&c);
   for (PairState& p : ended)
-    if (p.a && p.b) deliverPair(*p.a, *p.b, p.trigger, false, nullptr);
+    if (p.entered && p.a && p.b) deliverPair(*p.a, *p.b, p.trigger, false, nullptr);
 }
 
 void PhysicsWorld::detachCollider(Collider& c) {
@@ -419,8 +421,8 @@ void PhysicsWorld::detachCollider(Collider& c) {
   }
   c.part_ = -1;
   if (c.object_) {
+    wakeAround(c.object_);  // bodies resting on it must notice it is gone
     s.world.removeCollisionObject(c.object_);
-    wakeAround(c.object_);
     delete c.object_;
     c.object_ = nullptr;
   }
@@ -508,8 +510,8 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
   if (b.rb_) {
     b.velocity_ = fromBt(b.rb_->getLinearVelocity());
     b.angularVelocity_ = fromBt(b.rb_->getAngularVelocity());
-    s.world.removeRigidBody(b.rb_);
     wakeAround(b.rb_);
+    s.world.removeRigidBody(b.rb_);
     delete b.rb_;
     b.rb_ = nullptr;
   }
@@ -954,7 +956,7 @@ void PhysicsWorld::updateContacts() {
   std::vector<PairState> exits;
   for (auto& [k, st] : s.pairs) {
     auto it = now.find(k);
-    if (it == now.end() || it->second.trigger != st.trigger) exits.push_back(st);
+    if (st.entered && (it == now.end() || it->second.trigger != st.trigger)) exits.push_back(st);
   }
   std::vector<std::pair<PairKey, Found*>> enters;
   for (auto& [k, f] : now)
@@ -968,7 +970,7 @@ void PhysicsWorld::updateContacts() {
   // The new set becomes current before any callback runs.
   std::unordered_map<PairKey, PairState, PairKeyHash> next;
   next.reserve(now.size());
-  for (auto& [k, f] : now) next.emplace(k, PairState{Ref<Collider>(f.a), Ref<Collider>(f.b), f.trigger});
+  for (auto& [k, f] : now) next.emplace(k, PairState{Ref<Collider>(f.a), Ref<Collider>(f.b), f.trigger, !f.isNew});
   s.pairs.swap(next);
   for (PairState& e : exits)
     if (e.a && e.b) deliverPair(*e.a, *e.b, e.trigger, false, nullptr);
@@ -976,7 +978,9 @@ void PhysicsWorld::updateContacts() {
     if (!scene_) return;
     auto cur = scene_->pairs.find(k);
     if (cur == scene_->pairs.end() || !cur->second.a || !cur->second.b) continue;  // ended by a callback
-    deliverPair(*cur->second.a, *cur->second.b, f->trigger, true, &f->points);
+    cur->second.entered = true;
+    Ref<Collider> a = cur->second.a, b = cur->second.b;
+    deliverPair(*a, *b, f->trigger, true, &f->points);
   }
 }
 

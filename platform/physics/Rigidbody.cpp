@@ -124,6 +124,22 @@ void Rigidbody::setRotation(const Quat& q) {
   if (world_) world_->teleport(*this);
 }
 
+void Rigidbody::movePosition(const Vec3& p) {
+  if (!kinematic_) {
+    setPosition(p);
+    return;
+  }
+  transform().setPosition(p);  // the next sync turns the move into the body's velocity
+}
+
+void Rigidbody::moveRotation(const Quat& q) {
+  if (!kinematic_) {
+    setRotation(q);
+    return;
+  }
+  transform().setRotation(q);
+}
+
 Vec3 Rigidbody::centerOfMass() const {
   ready();
   return com_;

@@ -69,6 +69,8 @@ class Rigidbody : public Component {
   void setPosition(const Vec3& p);                          ///< teleports the body and wakes it
   Quat rotation() const;                                    ///< body rotation
   void setRotation(const Quat& q);                          ///< turns the body at once and wakes it
+  void movePosition(const Vec3& p);                         ///< kinematic: moves there during the next step, pushing others
+  void moveRotation(const Quat& q);                         ///< kinematic: turns there during the next step
   Vec3 centerOfMass() const;                                ///< local centre of mass
   Vec3 worldCenterOfMass() const;                           ///< world centre of mass
   Vec3 pointVelocity(const Vec3& worldPoint) const;         ///< velocity of a world point moving with the body

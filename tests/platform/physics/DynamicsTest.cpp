@@ -14,6 +14,8 @@
 namespace plat::test {
 namespace {
 
+using Events = std::vector<std::string>;
+
 class Dynamics : public ::testing::Test {
  protected:
   GameObject* block(const std::string& name, const Vec3& pos) {
@@ -94,6 +96,28 @@ TEST_F(Dynamics, ConstraintsFreezeAxesUntilCleared) {
   rb->setConstraints(kConstraintsNone);
   t.frames(10);
   EXPECT_LT(b->transform().position().y, -0.1f);
+}
+
+TEST_F(Dynamics, BodyGathersChildCollidersAndReleasesThemWhenRemoved) {
+  makeBox(t.rt(), "floor", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* body = block("body", {0, 3, 0});
+  GameObject* wing = makeBox(t.rt(), "wing", {3, 3, 0});
+  wing->transform().setParent(&body->transform());  // moves with the body from now on
+  auto* wingBox = wing->getComponent<BoxCollider>();
+  t.frames(5);
+  EXPECT_EQ(wingBox->attachedRigidbody(), body->getComponent<Rigidbody>());
+  t.seconds(3);
+  EXPECT_NEAR(wing->transform().position().y, 0.5f, 0.05f);  // the wing rests on the floor too
+  EXPECT_NEAR(body->transform().position().y, 0.5f, 0.05f);
+  t->destroy(body->getComponent<Rigidbody>());
+  t.frame();
+  EXPECT_EQ(wingBox->attachedRigidbody(), nullptr);
+  body->transform().setPosition({0, 10, 0});  // now static colliders that follow their transforms
+  t.frames(3);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({3, 20, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider.get(), wingBox);
+  EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
 }
 
 TEST_F(Dynamics, AngularSpeedIsCapped) {
@@ -197,6 +221,59 @@ TEST_F(Hinge, ConnectedBodyCarriesThePivotAndItsLossRemovesTheJoint) {
   const float vy = rb->velocity().y;
   t.frames(20);
   EXPECT_NEAR(rb->velocity().y, vy - 9.81f * 0.4f, 0.2f);  // free flight
+}
+
+// A plate pinned by two kinematic screws: found through trigger contacts, held by one hinge per
+// screw while kinematic, swinging on the last one, falling once none is left.
+TEST_F(Dynamics, PlatePinnedByScrewsSwingsOnTheLastAndThenFalls) {
+  auto screw = [&](const std::string& name, float x) {
+    GameObject* s = t->createObject(name);
+    s->transform().setPosition({x, 0, 0});
+    auto* cap = s->addComponent<CapsuleCollider>();
+    cap->setDirection(2);
+    cap->setRadius(0.1f);
+    cap->setHeight(1);
+    s->addComponent<Rigidbody>()->setIsKinematic(true);
+    return s;
+  };
+  GameObject* a = screw("screwA", -1);
+  GameObject* b = screw("screwB", 1);
+  GameObject* plate = makeBox(t.rt(), "plate", {0, 0, 0}, {3, 1, 0.2f});
+  auto* rb = plate->addComponent<Rigidbody>();
+  rb->setIsKinematic(true);
+  auto* box = plate->getComponent<BoxCollider>();
+  box->setIsTrigger(true);
+  box->setEnabled(false);
+  auto* log = plate->addComponent<ContactLog>();
+  t.frames(2);
+  box->setEnabled(true);
+  t.frame();
+  EXPECT_EQ(log->take(), (Events{"tenter:screwA", "tenter:screwB"}));
+  std::vector<HingeJoint*> hinges;
+  for (GameObject* s : {a, b}) {
+    auto* h = plate->addComponent<HingeJoint>();
+    h->setAutoConfigureConnectedAnchor(false);
+    h->setAxis({0, 0, 1});
+    h->setConnectedBody(s->getComponent<Rigidbody>());
+    h->setAnchor(plate->transform().inverseTransformPoint(s->transform().position()));
+    hinges.push_back(h);
+  }
+  box->setIsTrigger(false);
+  t.frames(10);
+  EXPECT_FLOAT_EQ(plate->transform().position().y, 0);
+  t->destroy(hinges[0]);
+  t.frame();
+  rb->setIsKinematic(false);
+  rb->setPosition(rb->position());
+  t.seconds(1);
+  const Vec3 pivot = plate->transform().transformPoint({1, 0, 0});
+  EXPECT_NEAR(pivot.x, 1, 0.02f);  // hangs on screw B
+  EXPECT_NEAR(pivot.y, 0, 0.02f);
+  EXPECT_LT(plate->transform().position().y, -0.3f);
+  t->destroy(hinges[1]);
+  rb->setConstraints(kConstraintsNone);
+  t.seconds(0.5f);
+  EXPECT_LT(plate->transform().transformPoint({1, 0, 0}).y, -0.5f);  // free fall
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "PhysicsFixture.h"
 #include "platform/base/LogCapture.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/MeshFilter.h"
 
 namespace plat::test {
 namespace {
@@ -148,8 +149,31 @@ TEST_F(Queries, MovedTransformsAreSeenWithoutAStep) {
   box->getComponent<BoxCollider>()->setSize({1, 1, 3});
   ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+  box->transform().setLocalScale({1, 1, 2});  // a new world scale rebuilds the shape
+  ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
   box->getComponent<BoxCollider>()->setEnabled(false);
   EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+}
+
+TEST_F(Queries, MeshColliderReadsTheMeshFilterAndBoundsFollowTheShape) {
+  GameObject* cube = t->createObject("meshCube");
+  cube->transform().setPosition({0, 0, 30});
+  cube->transform().setLocalScale({4, 4, 4});
+  cube->addComponent<MeshFilter>(Mesh::primitive(PrimitiveType::Cube));
+  auto* mc = cube->addComponent<MeshCollider>();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider.get(), mc);
+  EXPECT_NEAR(hit.distance, 28, 1e-3f);
+  const Bounds b = mc->bounds();
+  EXPECT_NEAR(b.min().z, 28, 0.02f);
+  EXPECT_NEAR(b.max().x, 2, 0.02f);
+  // Casting against one collider only ignores the others in the way.
+  GameObject* box = t->find("box");
+  ASSERT_TRUE(box->getComponent<BoxCollider>()->raycast(Ray({2, 0, -5}, {0, 0, 1}), hit, 10));
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  EXPECT_FALSE(mc->raycast(Ray({2, 0, -5}, {0, 0, 1}), hit, 10));
 }
 
 TEST_F(Queries, SphereCastReportsStartOverlapsAtDistanceZero) {
