@@ -105,16 +105,10 @@ void LevelManager::hideResultSurroundings() {
   }
   if (PauseManager::instance) show(PauseManager::instance->LevelUi, false);
   invoke("CanLoadNextLevelAgain", 5);
-}
-
-void LevelManager::ActivateLevelClearedPanel() {
-  if (alreadyClearedPanel) return;
-  alreadyClearedPanel = true;
-  GameData::SetTutorialComplete();
-  hideResultSurroundings();
   plat::Runtime& rt = gameObject().runtime();
   plat::GameObject* finals = rt.find("ContainersHolderFinalPositions");
   plat::GameObject* buffer = rt.find("NonColoredHolesHolder");
+  if (SetUpLevelDetailsUI::instance) show(SetUpLevelDetailsUI::instance->levelClearedPanel, false);
   if (finals) finals->setActive(false);
   if (buffer) buffer->setActive(false);
   if (PauseManager::instance) {
@@ -122,6 +116,13 @@ void LevelManager::ActivateLevelClearedPanel() {
     show(PauseManager::instance->S_particle, false);
     PauseManager::instance->CloseHammerPopup();
   }
+}
+
+void LevelManager::ActivateLevelClearedPanel() {
+  if (alreadyClearedPanel) return;
+  alreadyClearedPanel = true;
+  GameData::SetTutorialComplete();
+  hideResultSurroundings();
   if (SetUpLevelDetailsUI::instance) show(SetUpLevelDetailsUI::instance->levelClearedPanel, true);
   show(gameui, false);
   show(powerup_ui, false);
@@ -206,17 +207,6 @@ void LevelManager::ActivateLevelFailedPanel() {
   if (alreadyClearedPanel) return;
   alreadyClearedPanel = true;
   hideResultSurroundings();
-  plat::Runtime& rt = gameObject().runtime();
-  plat::GameObject* finals = rt.find("ContainersHolderFinalPositions");
-  plat::GameObject* buffer = rt.find("NonColoredHolesHolder");
-  if (SetUpLevelDetailsUI::instance) show(SetUpLevelDetailsUI::instance->levelClearedPanel, false);
-  if (finals) finals->setActive(false);
-  if (buffer) buffer->setActive(false);
-  if (PauseManager::instance) {
-    show(PauseManager::instance->Sweeper, false);
-    show(PauseManager::instance->S_particle, false);
-    PauseManager::instance->CloseHammerPopup();
-  }
   if (SetUpLevelDetailsUI::instance) show(SetUpLevelDetailsUI::instance->levelFailedPanel, true);
   show(powerup_ui, false);
   show(gameui, false);

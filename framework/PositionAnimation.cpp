@@ -18,28 +18,22 @@ void PositionAnimation::PlaySelectedAnimation() {
 void PositionAnimation::Move() { startRoutine(run()); }
 
 plat::Routine PositionAnimation::run() {
-  plat::Transform& tr = transform();
-  const plat::Vec3 start = tr.position();  // recorded anew at every run
+  plat::Ref<plat::Transform> tr(&transform());
+  const plat::Vec3 start = tr->position();  // recorded anew at every run
   const plat::Vec3 dir = direction.normalized();
-  std::vector<plat::Vec3> targets;
-  for (float m : multipliers) targets.push_back(start + dir * (magnitude * m));
+  KeyframedRun<plat::Vec3> k;
+  for (float m : multipliers) k.targets.push_back(start + dir * (magnitude * m));
+  k.duration = duration;
+  k.get = [tr] { return tr->position(); };
+  k.set = [tr](const plat::Vec3& v) { tr->setPosition(v); };
+  k.blend = [](const plat::Vec3& a, const plat::Vec3& b, float t) { return plat::Vec3::lerp(a, b, t); };
   plat::Vec3 current = start;
-  if (isSnappingToFirstMultiplier && !targets.empty()) {
-    tr.setPosition(targets[0]);
-    current = targets[0];
+  if (isSnappingToFirstMultiplier && !k.targets.empty()) {
+    current = k.targets[0];
+    tr->setPosition(current);
   }
-  KeyframedRun k{duration, targets.size()};
-  int previous = 0;
-  float phase = 0;
-  while (k.advance(plat::Time::deltaTime(), phase)) {
-    if (k.segment != previous) {
-      current = tr.position();
-      previous = k.segment;
-    }
-    tr.setPosition(plat::Vec3::lerp(current, targets[static_cast<size_t>(k.segment)], phase));
-    co_await plat::nextFrame();
-  }
-  tr.setPosition(start);
+  co_await k.play(current);
+  tr->setPosition(start);
 }
 
 }  // namespace Vantorel

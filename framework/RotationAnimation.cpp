@@ -20,27 +20,20 @@ void RotationAnimation::Shake() {
 }
 
 plat::Routine RotationAnimation::run() {
-  plat::Transform& tr = transform();
+  plat::Ref<plat::Transform> tr(&transform());
   if (!gotStartRot) {  // the first run's rotation is the rest pose of every later run
-    startRot = tr.rotation();
+    startRot = tr->rotation();
     gotStartRot = true;
   }
   const plat::Quat start = startRot;
-  std::vector<plat::Quat> targets;
-  for (float m : multipliers) targets.push_back(start * plat::Quat::angleAxis(magnitude * m, rotationAxis));
-  plat::Quat current = start;
-  KeyframedRun k{duration, targets.size()};
-  int previous = 0;
-  float phase = 0;
-  while (k.advance(plat::Time::deltaTime(), phase)) {
-    if (k.segment != previous) {
-      current = tr.rotation();
-      previous = k.segment;
-    }
-    tr.setRotation(plat::Quat::slerp(current, targets[static_cast<size_t>(k.segment)], phase));
-    co_await plat::nextFrame();
-  }
-  tr.setRotation(start);
+  KeyframedRun<plat::Quat> k;
+  for (float m : multipliers) k.targets.push_back(start * plat::Quat::angleAxis(magnitude * m, rotationAxis));
+  k.duration = duration;
+  k.get = [tr] { return tr->rotation(); };
+  k.set = [tr](const plat::Quat& q) { tr->setRotation(q); };
+  k.blend = [](const plat::Quat& a, const plat::Quat& b, float t) { return plat::Quat::slerp(a, b, t); };
+  co_await k.play(start);
+  tr->setRotation(start);
 }
 
 }  // namespace Vantorel

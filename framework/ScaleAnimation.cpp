@@ -22,32 +22,26 @@ void ScaleAnimation::PlaySelectedAnimation() {
 void ScaleAnimation::Scale() { startRoutine(run()); }
 
 plat::Routine ScaleAnimation::run() {
-  plat::Transform& tr = transform();
-  if (!gotStartScale) {
-    startScale = tr.localScale();
+  plat::Ref<plat::Transform> tr(&transform());
+  if (!gotStartScale) {  // the first run's scale is the rest size of every later run
+    startScale = tr->localScale();
     gotStartScale = true;
   }
   const plat::Vec3 start = startScale;
   const plat::Vec3 dir = direction.normalized();
-  std::vector<plat::Vec3> targets;
-  for (float m : multipliers) targets.push_back(start + dir * (magnitude * m));
+  KeyframedRun<plat::Vec3> k;
+  for (float m : multipliers) k.targets.push_back(start + dir * (magnitude * m));
+  k.duration = duration;
+  k.get = [tr] { return tr->localScale(); };
+  k.set = [tr](const plat::Vec3& v) { tr->setLocalScale(v); };
+  k.blend = [](const plat::Vec3& a, const plat::Vec3& b, float t) { return plat::Vec3::lerp(a, b, t); };
   plat::Vec3 current = start;
-  if (isSnappingToFirstMultiplier && !targets.empty()) {
-    tr.setLocalScale(targets[0]);
-    current = targets[0];
+  if (isSnappingToFirstMultiplier && !k.targets.empty()) {
+    current = k.targets[0];
+    tr->setLocalScale(current);
   }
-  KeyframedRun k{duration, targets.size()};
-  int previous = 0;
-  float phase = 0;
-  while (k.advance(plat::Time::deltaTime(), phase)) {
-    if (k.segment != previous) {
-      current = tr.localScale();
-      previous = k.segment;
-    }
-    tr.setLocalScale(plat::Vec3::lerp(current, targets[static_cast<size_t>(k.segment)], phase));
-    co_await plat::nextFrame();
-  }
-  if (resetOnEnd) tr.setLocalScale(start);
+  co_await k.play(current);
+  if (resetOnEnd) tr->setLocalScale(start);
 }
 
 }  // namespace Vantorel
