@@ -1,13 +1,124 @@
 #pragma once
-// ContainersManager: the container manager of a main-mode level: container
-// queue, parking slots, buffer holes, hole reservation and departures.
+// ContainersManager: the container manager of a main-mode level. Its direct
+// children are the container queue; it sends queued containers into free
+// parking slots, reserves holes for tapped screws (a docked container of the
+// screw's colour, else the buffer row), pays coins for reservations, pulls
+// buffered screws into matching containers, sends full containers away and
+// raises the rescue offers when the buffer row is full. Once a result is
+// shown every late check or docking changes nothing. The colour-rush
+// processing comes with colour rush.
+#include <string>
+#include <vector>
+
+#include "framework/StackColors.h"
 #include "platform/core/Behaviour.h"
+#include "platform/math/Color.h"
+
+namespace plat {
+class Camera;
+class Text;
+}
+namespace Vantorel {
+class CollectedEffects;
+}
+class BoosterManager;
+class ContainerHolesHolder;
+class ContainerLock;
+class ScrewForJam;
 
 class ContainersManager : public plat::Behaviour {
   PLAT_COMPONENT(ContainersManager, plat::Behaviour)
 
  public:
+  using StackColor = Vantorel::StackColors::StackColor;
+
   static inline plat::Ref<ContainersManager> instance;  ///< the newest manager
+  plat::Ref<plat::Transform> containersHolderFinalPositions;    ///< the parking-slot row (children 0..4)
+  plat::Ref<plat::Transform> movementOfContainerStartsFromHere; ///< start point of the slide into a slot
+  std::vector<plat::Ref<plat::Transform>> outPath;              ///< colour-rush exit way-points (empty in classic)
+  float containerMovementDurationInMiddle = 0.65f;              ///< seconds of the slide into a slot
+  float containerMovementDurationOutOfGame = 0.4f;              ///< seconds of the rise of a leaving container
+  plat::Ref<ContainerHolesHolder> nonColoredHoles;              ///< the buffer row
+  plat::Ref<plat::Text> coinScoreText;                          ///< optional coin label
+  int coinScore = 0;                                            ///< coins as last read from "CoinScore"
+  plat::Ref<Vantorel::CollectedEffects> coinCollectedEffect;    ///< optional coin effect
+  std::vector<plat::Ref<ContainerHolesHolder>> containers;      ///< containers still in play
+  std::vector<plat::Ref<ContainerLock>> containersPos;          ///< slot locks in slot order
+  std::vector<plat::Ref<plat::Transform>> reservedFinalPositions;  ///< slots promised to a moving container
+  std::vector<plat::Ref<ContainerHolesHolder>> movedContainers; ///< containers given a slot, in that order
+  std::vector<plat::Ref<ContainerHolesHolder>> displayedContainers;  ///< containers shown at start
+  std::vector<plat::Ref<ScrewForJam>> assignedScrews;           ///< screws that have seated in any row
+  bool canCheckNonColorScrew = false;                           ///< next choice: colour of the last buffered screw
+  plat::Ref<plat::GameObject> warnngEffect;                     ///< the buffer warning instance
+  plat::Ref<BoosterManager> BM;                                 ///< owner of the collection point
+  int CurrentContainers = 0;                                    ///< containers chosen by the tutorial order
+  std::vector<StackColor> lastFourColors;                       ///< palette indices of the last four chosen
+  int tutorialContainerIndex = 0;                               ///< next movedContainers entry for the hand
+  bool isRandomShown = false;                                   ///< the hand pointed at a random screw
+  bool isDone = false;                                          ///< the hand tutorial ended
+  std::vector<plat::Color> containerColors;                     ///< colours gathered by the tutorial hand
+  float delayTime = 0;                                          ///< wait before the second buffer pull
+  std::vector<plat::Ref<ScrewForJam>> screwForJams;             ///< last snapshot of the screws on the model
+  int rateCount = 0;                                            ///< departures in this level
+  plat::Ref<ContainerHolesHolder> avalableContainer;            ///< container chosen by the fill checks
+  std::vector<plat::Ref<ScrewForJam>> currentScrews;            ///< screws chosen by the fill booster
+  bool levelEnded = false;                                      ///< a result was shown: late work is refused
+  int lostScrews = 0;                                           ///< screws whose hole vanished in flight
+
   void awake() override { instance = this; }
-  void DisableAllContainers();  ///< stops the containers when a result is shown
+  void start() override;  ///< the level start
+
+  // Queue, slots and departures.
+  void MoveNextContainerToFinalPos();                              ///< choose the next container and send it
+  plat::Transform* GetAvailableFinalPosition() const;              ///< the next free slot, or null
+  void CheckIfContainerIsFull(plat::Transform* latestAddedScrew);  ///< a screw seated: full check
+  void MoveOutOfGame(plat::Transform* container);                  ///< start a full container's departure
+  void ShowTutorialForNextContainer();                             ///< move the tutorial hand on
+  bool HasNextContainerToMove() const;                             ///< the queue has a container
+  void DisableAllContainers();                                     ///< a result is shown: park everything
+  void MoveNextContainerToFinalPos_watchAd(plat::GameObject* targetobj);  ///< last queued one to that slot
+  void AddContainer(ContainerHolesHolder* container);              ///< add to movedContainers
+  plat::Transform* GetContainerByColor(const plat::Color& color) const;    ///< first queued of that colour
+  plat::Transform* GetContainerByStackColor(StackColor color) const;       ///< first queued of that index
+  plat::Transform* GetFirstScrewByColor(const plat::Color& color);         ///< first screw on the model
+  static bool ColorExistsInSet(const std::vector<plat::Color>& set, const plat::Color& target, float tolerance);
+  bool IsVisibleToCamera(plat::Camera* cam, plat::Transform* screw) const; ///< the hand may point at it
+  bool IsDocked(const ContainerHolesHolder* container) const;      ///< parented directly under a slot
+  bool IsSlotFree(const plat::Transform* slot) const;              ///< unlocked, empty and not promised
+
+  // Reservation, coins and the buffer row.
+  /// Reserves a hole for a screw of the colour; the buffer row when allowed and no container takes it.
+  plat::Transform* ReserveNextEmptyHoleByColor(const plat::Color& color, bool canSearchForNonColoredHoleAsWell);
+  void LoadCoinScore();                             ///< coinScore := "CoinScore"
+  void UpdateCoinScoreUI();                         ///< reloads and shows the coins
+  void AddCoinScore(int amount);                    ///< adds, stores, flushes and shows
+  void SubCoinScore(int amount);                    ///< subtracts, stores, flushes and shows
+  void TryToGetPiecesFromNonColoredHolesHolder();   ///< offer buffered screws to docked containers
+  void CheckIfAllNonColoredHolesAreFilled();        ///< the buffer row check (delayed call)
+  void CheckWarningEffect();                        ///< shows or hides the buffer warning
+  bool IsParkingFull() const;                       ///< no slot to bring a container into
+  bool CanFull();                                   ///< the fill booster has a container
+  void CheckAutoFillFull();                         ///< the fill booster's effect
+  bool UnReserveHoleByColor(const plat::Color& color, plat::Transform* hole);  ///< frees a hole by colour
+  void CheckItFull();                               ///< fails the level when every slot is taken
+  void LoadeContainerData() {}                      ///< does nothing
+  void LOadeGame() {}                               ///< does nothing
+
+  /// A hole reserved for a screw still belongs to a live row and is still reserved there.
+  bool IsReservedHoleValid(const plat::Ref<plat::Transform>& hole) const;
+  /// A screw whose hole vanished while it flew: it is removed and counted in lostScrews.
+  void OnScrewLost(plat::Transform* spot);
+
+  static void registerOps(plat::OpTable<ContainersManager>& t);
+
+ private:
+  bool classicMode() const;
+  bool refuseLateWork(const char* what) const;
+  ContainerHolesHolder* chooseNextContainer();
+  std::vector<ScrewForJam*> screwsOnModel() const;
+  void showWarning(int holeCount);
+  plat::Routine MoveContainer(plat::Ref<plat::Transform> container, plat::Ref<plat::Transform> targetPosition);
+  plat::Routine DelayedCheckContainerFull(plat::Ref<plat::Transform> latestAddedScrew);
+  plat::Routine MoveOutCoroutine(plat::Ref<plat::Transform> container);
+  plat::Routine DelayedAddCoinScore(float delay, int amount);
 };

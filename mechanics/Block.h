@@ -8,7 +8,7 @@ class Block : public plat::Behaviour {
   PLAT_COMPONENT(Block, plat::Behaviour)
 
  public:
-
+  bool isMoving = false;  ///< a slide or push of this block runs; taps are refused
 };
 
 }  // namespace Vantorel
