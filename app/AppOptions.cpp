@@ -32,6 +32,8 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       o.verbose = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--input") {
+      if (!value(o.input)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--frames") {
@@ -64,6 +66,8 @@ std::string AppOptions::usage() {
          "  --frames N       run N frames, then quit (default: until the game quits)\n"
          "  --data-dir DIR   folder of the stored settings (default: .screwjam)\n"
          "  --seed N         seed of the engine's random source\n"
+         "  --input FILE     replay a script of taps and drags (lines: TIME tap X Y | TIME tap @NAME |\n"
+         "                   TIME drag X1 Y1 X2 Y2 SECONDS) and print the level's result at the end\n"
          "  --verbose        keep the engine log on\n"
          "  --help           this text\n";
 }

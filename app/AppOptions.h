@@ -9,6 +9,7 @@ struct AppOptions {
   long frames = -1;           ///< frames to run (-1 = until the game quits)
   std::string dataDir = ".screwjam";  ///< folder of the preference store
   unsigned seed = 12345;      ///< engine random seed
+  std::string input;          ///< input script of taps and drags to replay ("" = none)
   bool verbose = false;       ///< keep the engine log on after start-up
   bool help = false;          ///< print the usage and exit
 

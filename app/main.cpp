@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "app/AppOptions.h"
+#include "app/InputScript.h"
+#include "app/RunReport.h"
 #include "content/GameContent.h"
 #include "framework/DisableDebuggingInBuilds.h"
 #include "platform/base/Log.h"
@@ -38,13 +40,33 @@ int main(int argc, char** argv) {
     std::cerr << "\n";
     return 2;
   }
+  std::optional<InputScript> script;
+  if (!opts->input.empty()) {
+    script = InputScript::load(opts->input, error);
+    if (!script) {
+      std::cerr << "screwjam: " << error << "\n";
+      return 2;
+    }
+  }
+  RunReport report;
+  report.begin(rt);
   if (!first.empty()) scenes.loadNow(first);
   const float frame = 1.0f / 60.0f;
+  // With a script and no frame count, the run ends a few seconds after the script, or at the level's result.
+  const double scriptEnd = script ? script->endTime() + 5.0 : 0.0;
+  double resultAt = -1;
   for (long n = 0; (opts->frames < 0 || n < opts->frames) && !rt.app().quitRequested; ++n) {
+    if (script) script->update(rt);
     rt.step(frame);
-    if (opts->frames < 0 && first.empty()) break;  // nothing to run
+    if (opts->frames >= 0) continue;
+    if (first.empty()) break;  // nothing to run
+    if (!script) continue;
+    const std::string result = RunReport::result();
+    if (resultAt < 0 && (result == "cleared" || result == "failed")) resultAt = rt.time().unscaledTime;
+    if (rt.time().unscaledTime > scriptEnd || (resultAt >= 0 && rt.time().unscaledTime > resultAt + 2)) break;
   }
   rt.quit();
+  if (script) std::cout << report.text(rt);
   if (opts->verbose) std::cerr << "screwjam: ran " << rt.time().frameCount << " frames\n";
   return 0;
 }

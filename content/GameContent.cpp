@@ -1,7 +1,9 @@
 #include "content/GameContent.h"
 
+#include "content/FlatLevelsScene.h"
 #include "platform/core/Runtime.h"
 
-void GameContent::registerAll(plat::Runtime&) {
-  // Scenes and templates are registered here as the game's modes arrive.
+void GameContent::registerAll(plat::Runtime& rt) {
+  // Build index 0 is the scene the game starts in.
+  FlatLevelsScene::registerWith(rt);
 }

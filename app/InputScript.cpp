@@ -1,0 +1,170 @@
+#include "app/InputScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputModule.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+bool readNumber(std::istringstream& in, double& out) {
+  std::string word;
+  if (!(in >> word)) return false;
+  char* end = nullptr;
+  out = std::strtod(word.c_str(), &end);
+  return *end == '\0' && std::isfinite(out);
+}
+
+bool readPoint(std::istringstream& in, InputScript::Point& p) {
+  std::string word;
+  std::streampos at = in.tellg();
+  if (!(in >> word)) return false;
+  if (word.size() > 1 && word[0] == '@') {
+    p.object = word.substr(1);
+    return true;
+  }
+  in.seekg(at);
+  double x = 0, y = 0;
+  if (!readNumber(in, x) || !readNumber(in, y)) return false;
+  p.pixels = plat::Vec2(static_cast<float>(x), static_cast<float>(y));
+  return true;
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error) {
+  InputScript script;
+  std::istringstream lines(text);
+  std::string raw;
+  int lineNo = 0;
+  double last = 0;
+  while (std::getline(lines, raw)) {
+    ++lineNo;
+    const size_t hash = raw.find('#');
+    if (hash != std::string::npos) raw.erase(hash);
+    std::istringstream in(raw);
+    std::string probe;
+    if (!(in >> probe)) continue;  // blank or comment
+    in.seekg(0);
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(lineNo) + ": " + why;
+      return std::nullopt;
+    };
+    Step s;
+    s.line = lineNo;
+    if (!readNumber(in, s.time) || s.time < 0) return fail("needs a time in seconds (>= 0) first");
+    if (s.time < last) return fail("times must not go backwards");
+    last = s.time;
+    std::string verb;
+    if (!(in >> verb)) return fail("needs 'tap' or 'drag' after the time");
+    if (verb == "tap") {
+      s.kind = Kind::Tap;
+      if (!readPoint(in, s.from)) return fail("tap needs X Y or @name");
+    } else if (verb == "drag") {
+      s.kind = Kind::Drag;
+      double d = 0;
+      if (!readPoint(in, s.from) || !readPoint(in, s.to) || !readNumber(in, d) || d < 0)
+        return fail("drag needs FROM TO SECONDS (points as X Y or @name)");
+      s.duration = static_cast<float>(d);
+    } else {
+      return fail("unknown step '" + verb + "' (tap or drag)");
+    }
+    std::string extra;
+    if (in >> extra) return fail("unexpected '" + extra + "'");
+    script.steps_.push_back(s);
+  }
+  return script;
+}
+
+std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read '" + path + "'";
+    return std::nullopt;
+  }
+  std::ostringstream s;
+  s << in.rdbuf();
+  std::optional<InputScript> script = parse(s.str(), error);
+  if (!script) error = path + ": " + error;
+  return script;
+}
+
+bool InputScript::resolve(plat::Runtime& rt, const Point& p, const Step& s, plat::Vec2& out) {
+  if (p.object.empty()) {
+    out = p.pixels;
+    return true;
+  }
+  plat::Camera* cam = plat::Camera::main();
+  plat::GameObject* go = rt.find(p.object);
+  if (!cam || !go) {
+    plat::Log::error("InputScript: line ", s.line, ": ", cam ? "no active object named '" + p.object + "'"
+                                                            : std::string("no camera to aim with"));
+    return false;
+  }
+  if (auto* rect = go->getComponent<plat::RectTransform>()) {
+    // Interface elements of the game's screen canvases are placed in screen pixels: aim at the middle.
+    const auto c = rect->worldCorners();
+    out = plat::Vec2((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+    return true;
+  }
+  const plat::Vec3 sp = cam->worldToScreenPoint(go->transform().position());
+  out = plat::Vec2(sp.x, sp.y);
+  return true;
+}
+
+void InputScript::update(plat::Runtime& rt) {
+  plat::InputModule& input = rt.module<plat::InputModule>();
+  const double now = rt.time().unscaledTime;
+  if (rest_ > 0) {  // the finger of the last tap is still being released
+    --rest_;
+    return;
+  }
+  if (dragging_) {
+    const Step& d = steps_[next_ - 1];
+    const double t = d.duration > 0 ? (now - d.time) / d.duration : 1.0;
+    if (t >= 1.0) {
+      input.endTouch(kFinger, dragTo_);
+      dragging_ = false;
+      rest_ = 1;
+      return;
+    } else {
+      input.moveTouch(kFinger, dragFrom_ + (dragTo_ - dragFrom_) * static_cast<float>(std::max(0.0, t)));
+      return;
+    }
+  }
+  while (!dragging_ && next_ < steps_.size() && steps_[next_].time <= now) {
+    const Step& s = steps_[next_++];
+    plat::Vec2 from, to;
+    if (!resolve(rt, s.from, s, from) || (s.kind == Kind::Drag && !resolve(rt, s.to, s, to))) {
+      ++skipped_;
+      continue;
+    }
+    if (s.kind == Kind::Tap) {
+      // Pressed and released before the same frame: down in it, up in the next.
+      input.beginTouch(kFinger, from);
+      input.endTouch(kFinger, from);
+      rest_ = 1;
+      return;
+    }
+    input.beginTouch(kFinger, from);
+    dragFrom_ = from;
+    dragTo_ = to;
+    dragging_ = true;
+  }
+}
+
+bool InputScript::finished() const { return next_ >= steps_.size() && !dragging_; }
+
+double InputScript::endTime() const {
+  double end = 0;
+  for (const Step& s : steps_) end = std::max(end, s.time + s.duration);
+  return end;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// InputScript: a small script of taps and drags at given times, replayed into
+// the runtime's input so a level can be played from the command line. One step
+// a line; '#' starts a comment; times are seconds of real time since the run
+// began; points are screen pixels (origin bottom-left) or "@name", the screen
+// point of the named active object seen through the main camera (the middle
+// of an interface element's rectangle):
+//
+//   0.8  tap 540 1170
+//   1.5  tap @Screw_0_1
+//   3.0  drag 300 900 800 900 0.4     # from, to, seconds
+//
+// A tap presses and releases one finger over two frames; a drag presses at its
+// start, moves every frame and releases at its end. Steps run one after another.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/math/Vec2.h"
+
+namespace plat {
+class Runtime;
+}
+
+class InputScript {
+ public:
+  enum class Kind { Tap, Drag };
+  struct Point {
+    plat::Vec2 pixels;   ///< screen point, when no object is named
+    std::string object;  ///< name of an object to aim at ("" = use pixels)
+  };
+  struct Step {
+    double time = 0;     ///< seconds since the run began
+    Kind kind = Kind::Tap;
+    Point from, to;      ///< a tap uses `from`
+    float duration = 0;  ///< seconds a drag takes
+    int line = 0;        ///< line of the script, for messages
+  };
+
+  /// Parses a script; on a bad line returns nullopt and an error naming the line.
+  static std::optional<InputScript> parse(const std::string& text, std::string& error);
+  /// Reads and parses a script file.
+  static std::optional<InputScript> load(const std::string& path, std::string& error);
+
+  /// Injects what is due by the runtime's real time; call once before each frame.
+  void update(plat::Runtime& rt);
+  bool finished() const;                     ///< every step was injected and has ended
+  double endTime() const;                    ///< when the last step ends
+  const std::vector<Step>& steps() const { return steps_; }
+  int skipped() const { return skipped_; }   ///< steps dropped because their object was missing
+
+ private:
+  static constexpr int kFinger = 0;
+  bool resolve(plat::Runtime& rt, const Point& p, const Step& s, plat::Vec2& out);
+
+  std::vector<Step> steps_;
+  size_t next_ = 0;       // next step to start
+  bool dragging_ = false; // the step before next_ is a drag still held
+  plat::Vec2 dragFrom_, dragTo_;
+  int skipped_ = 0;
+  int rest_ = 0;          // frames to wait before the finger is pressed again
+};

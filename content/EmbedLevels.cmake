@@ -1,0 +1,16 @@
+# Writes OUT: a source file holding every level file of DIR as text, so the
+# game needs no data folder to play its levels.
+file(GLOB files "${DIR}/*.json")
+list(SORT files)
+set(out "// Generated at build time from content/levels; edit the level files instead.\n")
+string(APPEND out "#include \"content/LevelLibrary.h\"\n\n")
+string(APPEND out "const std::vector<LevelLibrary::Entry>& LevelLibrary::embedded() {\n")
+string(APPEND out "  static const std::vector<Entry> entries = {\n")
+foreach(f ${files})
+  get_filename_component(n "${f}" NAME)
+  file(READ "${f}" body)
+  string(APPEND out "      {\"${n}\", R\"level(${body})level\"},\n")
+endforeach()
+string(APPEND out "  };\n  return entries;\n}\n")
+file(WRITE "${OUT}.tmp" "${out}")
+file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)

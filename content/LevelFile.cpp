@@ -1,0 +1,259 @@
+#include "content/LevelFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "content/Palette.h"
+
+using nlohmann::json;
+
+namespace {
+
+// Reads a palette colour given as an index or a name.
+bool readColor(const json& v, int& out, const std::string& where, std::string& error) {
+  if (v.is_number_integer()) {
+    out = v.get<int>();
+  } else if (v.is_string()) {
+    out = Palette::indexOfName(v.get<std::string>());
+    if (out < 0) {
+      error = where + ": unknown colour '" + v.get<std::string>() + "'";
+      return false;
+    }
+  } else {
+    error = where + ": colour must be a palette index or name";
+    return false;
+  }
+  if (out < 0 || out >= Palette::size()) {
+    error = where + ": colour index " + std::to_string(out) + " is outside the palette of " +
+            std::to_string(Palette::size());
+    return false;
+  }
+  return true;
+}
+
+bool readNumbers(const json& v, size_t n, float* out, const std::string& where, std::string& error) {
+  if (!v.is_array() || v.size() != n) {
+    error = where + ": needs " + std::to_string(n) + " numbers";
+    return false;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (!v[i].is_number()) {
+      error = where + ": needs " + std::to_string(n) + " numbers";
+      return false;
+    }
+    out[i] = v[i].get<float>();
+  }
+  return true;
+}
+
+bool readInt(const json& obj, const char* key, int lo, int hi, int& out, const std::string& where,
+             std::string& error) {
+  if (!obj.contains(key)) return true;  // keeps the default
+  const json& v = obj[key];
+  if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi) {
+    error = where + "." + key + ": needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+    return false;
+  }
+  out = v.get<int>();
+  return true;
+}
+
+}  // namespace
+
+std::optional<LevelFile> LevelFile::parse(const std::string& text, std::string& error) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    error = "level: not valid JSON";
+    return std::nullopt;
+  }
+  if (!doc.is_object()) {
+    error = "level: the top level must be an object";
+    return std::nullopt;
+  }
+  LevelFile lf;
+  if (doc.contains("name")) {
+    if (!doc["name"].is_string()) {
+      error = "level.name: needs a string";
+      return std::nullopt;
+    }
+    lf.name = doc["name"].get<std::string>();
+  }
+  if (!readInt(doc, "buffer", 1, kMaxHoles, lf.bufferHoles, "level", error)) return std::nullopt;
+
+  if (doc.contains("unlockedSlots")) {
+    const json& s = doc["unlockedSlots"];
+    if (!s.is_array()) {
+      error = "level.unlockedSlots: needs a list of slot numbers";
+      return std::nullopt;
+    }
+    lf.unlockedSlots.clear();
+    for (const json& v : s) {
+      if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() >= kSlotCount) {
+        error = "level.unlockedSlots: slot numbers run from 0 to " + std::to_string(kSlotCount - 1);
+        return std::nullopt;
+      }
+      lf.unlockedSlots.push_back(v.get<int>());
+    }
+  }
+
+  if (!doc.contains("containers") || !doc["containers"].is_array()) {
+    error = "level.containers: needs a list";
+    return std::nullopt;
+  }
+  if (doc["containers"].size() > static_cast<size_t>(kMaxContainers)) {
+    error = "level.containers: at most " + std::to_string(kMaxContainers);
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < doc["containers"].size(); ++i) {
+    const json& c = doc["containers"][i];
+    const std::string where = "containers[" + std::to_string(i) + "]";
+    if (!c.is_object() || !c.contains("color")) {
+      error = where + ": needs a colour";
+      return std::nullopt;
+    }
+    Container k;
+    if (!readColor(c["color"], k.color, where, error)) return std::nullopt;
+    if (!readInt(c, "holes", 1, kMaxHoles, k.holes, where, error)) return std::nullopt;
+    if (!readInt(c, "hidden", 0, kMaxHoles, k.hidden, where, error)) return std::nullopt;
+    if (k.holes + k.hidden > kMaxHoles) {
+      error = where + ": at most " + std::to_string(kMaxHoles) + " holes shown and hidden together";
+      return std::nullopt;
+    }
+    lf.containers.push_back(k);
+  }
+
+  if (!doc.contains("blocks") || !doc["blocks"].is_array()) {
+    error = "level.blocks: needs a list";
+    return std::nullopt;
+  }
+  if (doc["blocks"].size() > static_cast<size_t>(kMaxBlocks)) {
+    error = "level.blocks: at most " + std::to_string(kMaxBlocks);
+    return std::nullopt;
+  }
+  int screws = 0;
+  for (size_t i = 0; i < doc["blocks"].size(); ++i) {
+    const json& b = doc["blocks"][i];
+    const std::string where = "blocks[" + std::to_string(i) + "]";
+    if (!b.is_object()) {
+      error = where + ": needs an object";
+      return std::nullopt;
+    }
+    Block k;
+    float v[3];
+    if (!b.contains("position") || !readNumbers(b["position"], 3, v, where + ".position", error)) {
+      if (error.empty()) error = where + ".position: needs 3 numbers";
+      return std::nullopt;
+    }
+    k.position = plat::Vec3(v[0], v[1], v[2]);
+    if (b.contains("size")) {
+      if (!readNumbers(b["size"], 3, v, where + ".size", error)) return std::nullopt;
+      if (v[0] <= 0 || v[1] <= 0 || v[2] <= 0) {
+        error = where + ".size: edges must be positive";
+        return std::nullopt;
+      }
+      k.size = plat::Vec3(v[0], v[1], v[2]);
+    }
+    if (b.contains("yaw")) {
+      if (!b["yaw"].is_number()) {
+        error = where + ".yaw: needs a number";
+        return std::nullopt;
+      }
+      k.yaw = b["yaw"].get<float>();
+    }
+    if (b.contains("cover")) {
+      if (!b["cover"].is_boolean()) {
+        error = where + ".cover: needs true or false";
+        return std::nullopt;
+      }
+      k.cover = b["cover"].get<bool>();
+    }
+    if (b.contains("name")) {
+      if (!b["name"].is_string()) {
+        error = where + ".name: needs a string";
+        return std::nullopt;
+      }
+      k.name = b["name"].get<std::string>();
+    }
+    if (k.name.empty()) k.name = (k.cover ? "BigBlock_" : "Block_") + std::to_string(i);
+    if (k.cover && k.name.find("Big") == std::string::npos) k.name = "Big" + k.name;
+    if (b.contains("screws")) {
+      if (!b["screws"].is_array()) {
+        error = where + ".screws: needs a list";
+        return std::nullopt;
+      }
+      for (size_t j = 0; j < b["screws"].size(); ++j) {
+        const json& s = b["screws"][j];
+        const std::string sw = where + ".screws[" + std::to_string(j) + "]";
+        if (!s.is_object() || !s.contains("color") || !s.contains("spot")) {
+          error = sw + ": needs a colour and a spot";
+          return std::nullopt;
+        }
+        Screw sc;
+        if (!readColor(s["color"], sc.color, sw, error)) return std::nullopt;
+        float p[2];
+        if (!readNumbers(s["spot"], 2, p, sw + ".spot", error)) return std::nullopt;
+        if (std::abs(p[0]) > k.size.x / 2 || std::abs(p[1]) > k.size.z / 2) {
+          error = sw + ".spot: lies outside the block's top face";
+          return std::nullopt;
+        }
+        sc.spot = plat::Vec2(p[0], p[1]);
+        k.screws.push_back(sc);
+        if (++screws > kMaxScrews) {
+          error = "level: at most " + std::to_string(kMaxScrews) + " screws";
+          return std::nullopt;
+        }
+      }
+    }
+    lf.blocks.push_back(std::move(k));
+  }
+  if (!lf.check(error)) return std::nullopt;
+  return lf;
+}
+
+bool LevelFile::check(std::string& error) const {
+  if (containers.empty()) {
+    error = "level.containers: a level needs at least one container";
+    return false;
+  }
+  if (unlockedSlots.empty()) {
+    error = "level.unlockedSlots: at least one slot must be open";
+    return false;
+  }
+  std::vector<int> slots = unlockedSlots;
+  std::sort(slots.begin(), slots.end());
+  if (std::adjacent_find(slots.begin(), slots.end()) != slots.end()) {
+    error = "level.unlockedSlots: a slot is listed twice";
+    return false;
+  }
+  // Every container leaves only when full, so each colour needs exactly its holes' worth of screws.
+  std::map<int, int> holes, screws;
+  for (const Container& c : containers) holes[c.color] += c.holes;
+  for (const Block& b : blocks)
+    for (const Screw& s : b.screws) screws[s.color] += 1;
+  for (int c = 0; c < Palette::size(); ++c) {
+    if (holes[c] != screws[c]) {
+      error = "level: colour " + Palette::nameOf(c) + " has " + std::to_string(screws[c]) + " screws but " +
+              std::to_string(holes[c]) + " container holes";
+      return false;
+    }
+  }
+  return true;
+}
+
+int LevelFile::screwCount() const {
+  int n = 0;
+  for (const Block& b : blocks) n += static_cast<int>(b.screws.size());
+  return n;
+}
+
+int LevelFile::holeCount() const {
+  int n = 0;
+  for (const Container& c : containers) n += c.holes;
+  return n;
+}
+
+bool LevelFile::usesSlot(int slot) const {
+  return std::find(unlockedSlots.begin(), unlockedSlots.end(), slot) != unlockedSlots.end();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// LevelLoader: builds the object tree of one flat level from its level file:
+// the template root carrying the goal counter and the level setup, the
+// container manager with its queue, the five parking slots with their locks,
+// the buffer row, the collection point and the model of blocks and screws.
+// The level object is built inactive; the level flow activates the chosen one.
+#include <string>
+
+#include "platform/math/Vec3.h"
+
+namespace plat {
+class GameObject;
+class Runtime;
+class Transform;
+}  // namespace plat
+namespace Vantorel {
+class LevelManager;
+}
+class LevelFile;
+
+class LevelLoader {
+ public:
+  // Layout of a flat level, in the level's space (the camera looks down on the XZ plane).
+  static constexpr float kSlotRowZ = 5.4f;        ///< parking slots
+  static constexpr float kSlotSpacing = 1.25f;
+  static constexpr float kBufferRowZ = 4.1f;      ///< buffer holes
+  static constexpr float kBufferSpacing = 0.45f;
+  static constexpr float kContainerStartZ = 9.5f; ///< where containers slide in from
+
+  /// The level object, named `name`, inactive, under `parent`; its goal reports to `flow`.
+  static plat::GameObject* build(plat::Runtime& rt, const LevelFile& level, const std::string& name,
+                                 plat::Transform* parent, Vantorel::LevelManager* flow);
+
+  /// World position of parking slot i (0..4) of a level placed at the origin.
+  static plat::Vec3 slotPosition(int i);
+
+ private:
+  static void addHoles(plat::Runtime& rt, plat::Transform& row, int shown, int hidden, bool layOutHere);
+};

@@ -1,0 +1,39 @@
+#pragma once
+// SceneUi: small builders for the interface of a content scene: canvases,
+// panels, labels and buttons placed in screen pixels, with buttons wired to
+// operations by name.
+#include <string>
+
+#include "platform/core/OpArg.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vec2.h"
+
+namespace plat {
+class Button;
+class GameObject;
+class Object;
+class Runtime;
+class Text;
+class Transform;
+}  // namespace plat
+
+class SceneUi {
+ public:
+  /// A root screen canvas drawn at a sorting order.
+  static plat::GameObject* canvas(plat::Runtime& rt, const std::string& name, int sortingOrder);
+  /// An element centred at a point given in pixels from the parent's lower-left corner.
+  static plat::GameObject* node(plat::Runtime& rt, const std::string& name, plat::Transform& parent,
+                                const plat::Vec2& centre, const plat::Vec2& size);
+  /// An element covering its parent.
+  static plat::GameObject* fill(plat::Runtime& rt, const std::string& name, plat::Transform& parent);
+  /// An image; `takesTouches` false lets touches through to what lies below.
+  static plat::GameObject* image(plat::Runtime& rt, const std::string& name, plat::Transform& parent,
+                                 const plat::Vec2& centre, const plat::Vec2& size, const plat::Color& color,
+                                 bool takesTouches = true);
+  static plat::Text* label(plat::Runtime& rt, const std::string& name, plat::Transform& parent,
+                           const plat::Vec2& centre, const std::string& text, float fontSize = 48);
+  /// A button whose click calls `op` on `target` (a persistent binding).
+  static plat::Button* button(plat::Runtime& rt, const std::string& name, plat::Transform& parent,
+                              const plat::Vec2& centre, const std::string& caption, plat::Object* target,
+                              const std::string& op, const plat::OpArg& arg = {});
+};

@@ -1,0 +1,146 @@
+// Input scripts: the line format, replay of taps and drags into the pointer
+// callbacks of colliders, and a level won from a script alone.
+#include "FlatLevelFixture.h"
+
+#include "app/InputScript.h"
+#include "platform/base/LogCapture.h"
+#include "platform/input/ColliderPrimitives.h"
+
+namespace content_test {
+namespace {
+
+TEST(InputScriptFormat, ReadsTapsAndDragsWithCommentsAndNamedPoints) {
+  std::string error;
+  std::optional<InputScript> s = InputScript::parse(
+      "# warm-up\n"
+      "0.5 tap 540 1170\n"
+      "\n"
+      "1.25  tap @Screw_0_1   # a named object\n"
+      "2 drag 10 20 @Box 0.4\n",
+      error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->steps().size(), 3u);
+  const InputScript::Step& tap = s->steps()[0];
+  EXPECT_EQ(tap.kind, InputScript::Kind::Tap);
+  EXPECT_DOUBLE_EQ(tap.time, 0.5);
+  EXPECT_FLOAT_EQ(tap.from.pixels.x, 540);
+  EXPECT_EQ(s->steps()[1].from.object, "Screw_0_1");
+  EXPECT_EQ(s->steps()[1].line, 4);
+  const InputScript::Step& drag = s->steps()[2];
+  EXPECT_EQ(drag.kind, InputScript::Kind::Drag);
+  EXPECT_FLOAT_EQ(drag.from.pixels.y, 20);
+  EXPECT_EQ(drag.to.object, "Box");
+  EXPECT_FLOAT_EQ(drag.duration, 0.4f);
+  EXPECT_NEAR(s->endTime(), 2.4, 1e-6);
+}
+
+struct BadLine {
+  const char* what;
+  const char* text;
+  const char* error;
+};
+
+class InputScriptRejects : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(InputScriptRejects, ABadLineWithItsNumber) {
+  std::string error;
+  EXPECT_FALSE(InputScript::parse(GetParam().text, error));
+  EXPECT_NE(error.find(GetParam().error), std::string::npos) << "message: " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, InputScriptRejects,
+    ::testing::Values(BadLine{"NoTime", "tap 1 2\n", "line 1: needs a time"},
+                      BadLine{"NegativeTime", "-1 tap 1 2\n", "line 1: needs a time"},
+                      BadLine{"Backwards", "2 tap 1 2\n1 tap 1 2\n", "line 2: times must not go backwards"},
+                      BadLine{"UnknownStep", "1 poke 1 2\n", "unknown step 'poke'"},
+                      BadLine{"HalfAPoint", "1 tap 5\n", "tap needs X Y or @name"},
+                      BadLine{"DragWithoutSeconds", "1 drag 1 2 3 4\n", "drag needs FROM TO SECONDS"},
+                      BadLine{"Extra", "# c\n1 tap 1 2 3\n", "line 2: unexpected '3'"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Counts the pointer callbacks a collider receives.
+class PointerCounter : public plat::Behaviour {
+  PLAT_COMPONENT(PointerCounter, plat::Behaviour)
+
+ public:
+  int downs = 0, ups = 0, taps = 0, drags = 0;
+  void onPointerDown() override { ++downs; }
+  void onPointerUp() override { ++ups; }
+  void onPointerTap() override { ++taps; }
+  void onPointerDrag() override { ++drags; }
+};
+
+TEST(InputScriptReplay, TapsAndDragsReachTheColliderUnderThePointer) {
+  plat::test::TestRuntime t{3, 0.02f};
+  plat::GameObject* camObj = t->createObject("Camera");
+  camObj->setTag("MainCamera");
+  camObj->transform().setPosition(plat::Vec3(0, 0, -10));
+  camObj->addComponent<plat::Camera>();
+  plat::GameObject* box = plat::createPrimitiveWithCollider(plat::PrimitiveType::Cube, "Box");
+  auto* counter = box->addComponent<PointerCounter>();
+  std::string error;
+  std::optional<InputScript> script = InputScript::parse(
+      "0.1 tap @Box\n"
+      "0.3 drag @Box 100 100 0.2\n"
+      "0.6 tap @Missing\n"
+      "0.7 tap 5 5\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  plat::LogCapture log;
+  for (int i = 0; i < 60 && !script->finished(); ++i) {
+    script->update(t.rt());
+    t.frame();
+  }
+  t.frames(3);
+  EXPECT_TRUE(script->finished());
+  EXPECT_EQ(counter->downs, 2);
+  EXPECT_EQ(counter->ups, 2);
+  EXPECT_EQ(counter->taps, 1) << "the drag was released off the box";
+  EXPECT_GE(counter->drags, 8);
+  EXPECT_EQ(script->skipped(), 1);
+  EXPECT_TRUE(log.contains("InputScript: line 3: no active object named 'Missing'"));
+}
+
+class ScriptedPlay : public FlatLevelFixture {};
+
+TEST_F(ScriptedPlay, AScriptOfSixTapsWinsTheFirstLevel) {
+  startLevel(0, true);
+  std::string error;
+  // Both containers have docked by 2 s; every screw of level 0 then has a container.
+  std::optional<InputScript> script = InputScript::parse(
+      "2.0 tap @Screw_0_0\n2.3 tap @Screw_0_1\n2.6 tap @Screw_0_2\n"
+      "2.9 tap @Screw_1_0\n3.2 tap @Screw_1_1\n3.5 tap @Screw_1_2\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  for (int i = 0; i < 500 && !cleared(); ++i) {
+    script->update(t.rt());
+    t.frame();
+  }
+  EXPECT_TRUE(cleared());
+  EXPECT_EQ(script->skipped(), 0);
+  EXPECT_EQ(plat::Prefs::getInt("TotalScore"), 100);
+}
+
+TEST_F(ScriptedPlay, AFirstStartScriptClosesTheIntroAndFollowsTheTutorial) {
+  startLevel(0, false);
+  std::string error;
+  // The same steps as app/scripts/flat_0_first_start.txt.
+  std::optional<InputScript> script = InputScript::parse(
+      "0.5 tap @PlayButton\n2.6 tap @Screw_0_0\n3.5 tap @Screw_0_2\n4.4 tap @Screw_0_1\n"
+      "5.3 tap @Screw_1_0\n6.4 tap @OkButton\n6.8 tap @Screw_1_1\n7.4 tap @Screw_1_2\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  for (int i = 0; i < 600 && !cleared(); ++i) {
+    script->update(t.rt());
+    t.frame();
+  }
+  EXPECT_TRUE(cleared());
+  EXPECT_EQ(script->skipped(), 0);
+  EXPECT_EQ(plat::Prefs::getString("TutorialINtro"), "true");
+  for (ScrewForJam* s : LevelManagerUnvuvudUze::instance->CurrentScrews())
+    ADD_FAILURE() << s->transform().parent()->gameObject().name() << " left, refused: " << s->lastTapRefusal();
+}
+
+}  // namespace
+}  // namespace content_test

@@ -1,0 +1,105 @@
+// Level files: what a level file must hold before a level is built from it,
+// and the built-in flat levels.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/LevelFile.h"
+#include "content/LevelLibrary.h"
+#include "content/Palette.h"
+
+namespace content_test {
+namespace {
+
+// A small valid level; each case below breaks one field of it.
+const char* kGood = R"({
+  "name": "Test", "buffer": 4, "unlockedSlots": [3, 4],
+  "containers": [ { "color": "Red", "holes": 2 }, { "color": 3, "holes": 1, "hidden": 2 } ],
+  "blocks": [ { "position": [0, 0, 0], "size": [2, 0.2, 1], "screws": [
+    { "color": "red", "spot": [-0.5, 0] }, { "color": "Red", "spot": [0.5, 0] }, { "color": "Green", "spot": [0, 0.3] } ] } ]
+})";
+
+TEST(LevelFile, AValidFileKeepsEveryField) {
+  std::string error;
+  std::optional<LevelFile> lf = LevelFile::parse(kGood, error);
+  ASSERT_TRUE(lf) << error;
+  EXPECT_EQ(lf->name, "Test");
+  EXPECT_EQ(lf->bufferHoles, 4);
+  EXPECT_EQ(lf->unlockedSlots, (std::vector<int>{3, 4}));
+  ASSERT_EQ(lf->containers.size(), 2u);
+  EXPECT_EQ(lf->containers[0].color, 1);
+  EXPECT_EQ(lf->containers[1].color, 3);
+  EXPECT_EQ(lf->containers[1].hidden, 2);
+  ASSERT_EQ(lf->blocks.size(), 1u);
+  EXPECT_EQ(lf->blocks[0].name, "Block_0");
+  EXPECT_EQ(lf->screwCount(), 3);
+  EXPECT_EQ(lf->holeCount(), 3);
+  EXPECT_FLOAT_EQ(lf->blocks[0].screws[2].spot.y, 0.3f);
+}
+
+struct BadCase {
+  const char* what;
+  const char* from;  // text of the valid level to replace
+  const char* to;
+  const char* error; // part of the expected message
+};
+
+class LevelFileRejects : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(LevelFileRejects, ABrokenFieldWithAMessageNamingIt) {
+  std::string text = kGood;
+  const BadCase& c = GetParam();
+  const size_t at = text.find(c.from);
+  ASSERT_NE(at, std::string::npos) << c.from;
+  text.replace(at, std::string(c.from).size(), c.to);
+  std::string error;
+  EXPECT_FALSE(LevelFile::parse(text, error));
+  EXPECT_NE(error.find(c.error), std::string::npos) << "message: " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelFileRejects,
+    ::testing::Values(
+        BadCase{"NotJson", "\"name\"", "name", "not valid JSON"},
+        BadCase{"UnknownColourName", "\"color\": \"Red\", \"holes\"", "\"color\": \"Teal\", \"holes\"",
+                "containers[0]: unknown colour 'Teal'"},
+        BadCase{"ColourPastThePalette", "\"color\": 3", "\"color\": 99", "colour index 99 is outside the palette"},
+        BadCase{"NegativeColour", "\"color\": 3", "\"color\": -1", "colour index -1"},
+        BadCase{"ScrewColourPastThePalette", "\"color\": \"Green\"", "\"color\": 8", "screws[2]: colour index 8"},
+        BadCase{"SlotOutOfRange", "[3, 4]", "[3, 5]", "slot numbers run from 0 to 4"},
+        BadCase{"SlotTwice", "[3, 4]", "[4, 4]", "listed twice"},
+        BadCase{"NoOpenSlot", "[3, 4]", "[]", "at least one slot"},
+        BadCase{"BufferTooLarge", "\"buffer\": 4", "\"buffer\": 9", "level.buffer"},
+        BadCase{"TooManyHoles", "\"hidden\": 2", "\"hidden\": 8", "at most 8 holes"},
+        BadCase{"ZeroHoles", "\"holes\": 2", "\"holes\": 0", "containers[0].holes"},
+        BadCase{"SpotOffTheBlock", "[0.5, 0]", "[1.5, 0]", "outside the block's top face"},
+        BadCase{"FlatSize", "[2, 0.2, 1]", "[2, 0, 1]", "edges must be positive"},
+        BadCase{"ShortPosition", "[0, 0, 0]", "[0, 0]", "position: needs 3 numbers"},
+        BadCase{"ScrewsAndHolesDiffer", "\"holes\": 2", "\"holes\": 3", "colour Red has 2 screws but 3 container holes"},
+        BadCase{"NoContainers", "\"containers\": [", "\"containers\": [], \"x\": [", "at least one container"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(LevelLibrary, TheBuiltInFlatLevelsParseAndFitTheirRoles) {
+  const int n = LevelLibrary::flatLevelCount();
+  ASSERT_GE(n, 3);
+  bool someLevelNeedsTheBuffer = false;
+  for (int i = 0; i < n; ++i) {
+    std::optional<LevelFile> lf = LevelLibrary::flatLevel(i);
+    ASSERT_TRUE(lf) << LevelLibrary::flatLevelName(i);
+    std::set<int> colours;
+    for (const LevelFile::Container& c : lf->containers) colours.insert(c.color);
+    // More colours than open slots: some screws must wait in the buffer row.
+    if (colours.size() > lf->unlockedSlots.size()) someLevelNeedsTheBuffer = true;
+    if (i == 0) {
+      EXPECT_LE(lf->screwCount(), 8) << "the first level is small";
+      EXPECT_LE(colours.size(), lf->unlockedSlots.size()) << "every colour of the first level docks at once";
+      EXPECT_TRUE(colours.count(Palette::indexOfName("Red")) && colours.count(Palette::indexOfName("Green")))
+          << "the first-level tutorial sends a red, then a green container";
+    }
+  }
+  EXPECT_TRUE(someLevelNeedsTheBuffer);
+  EXPECT_FALSE(LevelLibrary::text("../secret.json")) << "only listed files are read";
+}
+
+}  // namespace
+}  // namespace content_test
