@@ -32,6 +32,10 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       o.verbose = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--input") {
       if (!value(o.input)) return std::nullopt;
     } else if (a == "--data-dir") {
@@ -57,6 +61,7 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
+  if (!o.screenshot.empty() && o.frames < 0) o.frames = 60;
   return o;
 }
 
@@ -68,6 +73,8 @@ std::string AppOptions::usage() {
          "  --seed N         seed of the engine's random source\n"
          "  --input FILE     replay a script of taps and drags (lines: TIME tap X Y | TIME tap @NAME |\n"
          "                   TIME drag X1 Y1 X2 Y2 SECONDS) and print the level's result at the end\n"
-         "  --verbose        keep the engine log on\n"
+         "  --headless       no window, even when a display exists (the default without one)\n"
+         "  --screenshot F   draw --frames frames (default 60) and write the last one to the PNG file F\n"
+         "  --verbose        keep the engine log on, and a frame-time line every second in a window\n"
          "  --help           this text\n";
 }

@@ -10,6 +10,8 @@ struct AppOptions {
   std::string dataDir = ".screwjam";  ///< folder of the preference store
   unsigned seed = 12345;      ///< engine random seed
   std::string input;          ///< input script of taps and drags to replay ("" = none)
+  bool headless = false;      ///< no window even when a display exists
+  std::string screenshot;     ///< draw --frames frames and write the last as a PNG ("" = none)
   bool verbose = false;       ///< keep the engine log on after start-up
   bool help = false;          ///< print the usage and exit
 

@@ -1,5 +1,6 @@
 // The game executable: builds the runtime, registers the game's content and
-// runs frames headless at 60 Hz until the game quits or --frames is reached.
+// runs it in a window when a display exists, else headless at 60 Hz, until the
+// game quits or --frames is reached.
 #include <iostream>
 
 #include "app/AppOptions.h"
@@ -10,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/desktop/DesktopApp.h"
 #include "platform/services/DeviceServices.h"
 
 int main(int argc, char** argv) {
@@ -51,14 +53,40 @@ int main(int argc, char** argv) {
   RunReport report;
   report.begin(rt);
   if (!first.empty()) scenes.loadNow(first);
+  plat::DesktopOptions desktop;
+  desktop.frames = opts->frames;
+  desktop.verbose = opts->verbose;
+  std::string why;
+  if (!opts->screenshot.empty()) {
+    const bool ok = plat::DesktopApp::screenshot(rt, opts->screenshot, static_cast<int>(opts->frames), desktop, &why);
+    if (!why.empty()) std::cerr << "screwjam: " << why << "\n";
+    rt.quit();
+    return ok ? 0 : 1;
+  }
+  // A window when a display exists (scripted runs stay headless), else the headless loop.
+  if (!opts->headless && !script && !first.empty()) {
+    const bool ran = plat::DesktopApp::run(rt, desktop, &why);
+    if (!why.empty()) std::cerr << "screwjam: " << why << "\n";
+    if (ran) {
+      rt.quit();
+      return 0;
+    }
+  }
+  long frames = opts->frames;
+  if (frames < 0 && !script && !first.empty()) {
+    // Headless without a script: a short run that shows the game runs, then what was stored.
+    std::cerr << "screwjam: headless run of 600 frames; play a level from the command line with --input FILE "
+                 "(see --help), or run with a display for the window\n";
+    frames = 600;
+  }
   const float frame = 1.0f / 60.0f;
   // With a script and no frame count, the run ends a few seconds after the script, or at the level's result.
   const double scriptEnd = script ? script->endTime() + 5.0 : 0.0;
   double resultAt = -1;
-  for (long n = 0; (opts->frames < 0 || n < opts->frames) && !rt.app().quitRequested; ++n) {
+  for (long n = 0; (frames < 0 || n < frames) && !rt.app().quitRequested; ++n) {
     if (script) script->update(rt);
     rt.step(frame);
-    if (opts->frames >= 0) continue;
+    if (frames >= 0) continue;
     if (first.empty()) break;  // nothing to run
     if (!script) continue;
     const std::string result = RunReport::result();
@@ -66,7 +94,7 @@ int main(int argc, char** argv) {
     if (rt.time().unscaledTime > scriptEnd || (resultAt >= 0 && rt.time().unscaledTime > resultAt + 2)) break;
   }
   rt.quit();
-  if (script) std::cout << report.text(rt);
+  if (script || opts->frames < 0) std::cout << report.text(rt);
   if (opts->verbose) std::cerr << "screwjam: ran " << rt.time().frameCount << " frames\n";
   return 0;
 }
