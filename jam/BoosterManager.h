@@ -24,5 +24,6 @@ class BoosterManager : public plat::Behaviour {
   void StopScrewMove(plat::GameObject* screw);               ///< stops a spot's move for good
   bool IsStopped(const plat::GameObject* screw) const;       ///< the spot's moves were stopped
   void Delay();                                              ///< pulls waiting screws into containers
+  void OnClickRevealHole();                                  ///< the drill: reveals a buffer hole unless a drill runs
   static void registerOps(plat::OpTable<BoosterManager>& t);
 };

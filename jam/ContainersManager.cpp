@@ -8,6 +8,7 @@
 #include "framework/ColorManager.h"
 #include "framework/GameData.h"
 #include "framework/LevelManager.h"
+#include "framework/ShowcaseParent.h"
 #include "framework/SoundsManagerForTemplate.h"
 #include "jam/BoosterManager.h"
 #include "jam/ContainerHolesHolder.h"
@@ -16,6 +17,7 @@
 #include "jam/LevelManagerUnvuvudUze.h"
 #include "jam/RayCastDetection.h"
 #include "jam/ScrewForJam.h"
+#include "jam/ScrewsLeftCounter.h"
 #include "jam/TutorialHandler.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
@@ -482,6 +484,8 @@ Transform* ContainersManager::ReserveNextEmptyHoleByColor(const plat::Color& col
   if (kept) {
     if (Transform* hole = kept->GetNextEmptyHole()) {
       kept->ReserveNextEmptyHole();
+      if (auto* root = Vantorel::ShowcaseParent::Find(*this))
+        if (auto* left = root->getComponentInChildren<ScrewsLeftCounter>()) left->DecreaseCounter();
       startRoutine(DelayedAddCoinScore(1.0f, 1));
       return hole;
     }

@@ -105,13 +105,13 @@ TEST_F(ReservationTest, CoinLabelsFollowTheStoredBalance) {
   build({});
   plat::GameObject* label = t->createObject("Coins");
   cm->coinScoreText = label->addComponent<plat::Text>();
-  display->coinText = t->createObject("HudCoins")->addComponent<plat::Text>();
+  display->coinsText = t->createObject("HudCoins")->addComponent<plat::Text>();
   cm->AddCoinScore(5);
   EXPECT_EQ(cm->coinScoreText->text(), "15");
-  EXPECT_EQ(display->coinText->text(), "15");
+  EXPECT_EQ(display->coinsText->text(), "15");
   cm->SubCoinScore(200);  // no balance test: the callers check first
   EXPECT_EQ(plat::Prefs::getInt("CoinScore"), -185);
-  EXPECT_EQ(display->coinText->text(), "-185");
+  EXPECT_EQ(display->coinsText->text(), "-185");
 }
 
 // ---- buffer hand-over ------------------------------------------------------------------------
