@@ -1,16 +1,9 @@
 #pragma once
-// FlatLevelsScene: the "Flat_Levels" scene: the camera looking down on the
-// level, the level flow manager with one level object per flat level file,
-// the heads-up display with its popups and lock icons, the tutorial overlay,
-// and the result panels with their buttons.
-#include <string>
-
+// FlatLevelsScene: the "Flat_Levels" scene: a level scene whose camera looks
+// straight down on the table, with one level object per flat level file.
 namespace plat {
-class Camera;
-class GameObject;
 class Runtime;
-class Transform;
-}  // namespace plat
+}
 
 class FlatLevelsScene {
  public:
@@ -19,7 +12,4 @@ class FlatLevelsScene {
 
   static void registerWith(plat::Runtime& rt);  ///< the scene and the templates it uses
   static void build(plat::Runtime& rt);         ///< the scene builder
-
- private:
-  static plat::Camera* buildCamera(plat::Runtime& rt);
 };

@@ -1,9 +1,11 @@
 #include "content/GameContent.h"
 
 #include "content/FlatLevelsScene.h"
+#include "content/ThreeDLevelsScene.h"
 #include "platform/core/Runtime.h"
 
 void GameContent::registerAll(plat::Runtime& rt) {
   // Build index 0 is the scene the game starts in.
   FlatLevelsScene::registerWith(rt);
+  ThreeDLevelsScene::registerWith(rt);
 }

@@ -60,6 +60,132 @@ bool readInt(const json& obj, const char* key, int lo, int hi, int& out, const s
   return true;
 }
 
+
+bool readFace(const json& v, LevelFile::Face& out, const std::string& where, std::string& error) {
+  using Face = LevelFile::Face;
+  for (Face f : {Face::Top, Face::Bottom, Face::Front, Face::Back, Face::Left, Face::Right}) {
+    if (v.is_string() && v.get<std::string>() == LevelFile::faceName(f)) {
+      out = f;
+      return true;
+    }
+  }
+  error = where + ".face: needs one of top, bottom, front, back, left, right";
+  return false;
+}
+
+// Half extents of a face's two coordinates (see the file format).
+plat::Vec2 faceHalfExtents(const plat::Vec3& size, LevelFile::Face face) {
+  using Face = LevelFile::Face;
+  switch (face) {
+    case Face::Top:
+    case Face::Bottom: return plat::Vec2(size.x / 2, size.z / 2);
+    case Face::Front:
+    case Face::Back: return plat::Vec2(size.x / 2, size.y / 2);
+    case Face::Left:
+    case Face::Right: return plat::Vec2(size.z / 2, size.y / 2);
+  }
+  return plat::Vec2(0, 0);
+}
+
+// One block list: `modelIndex` < 0 for the flat form, whose blocks are named "Block_<n>" (covers
+// "BigBlock_<n>"); blocks of a model list are named "BigCube_<model>_<n>" and swing by default.
+bool readBlocks(const json& list, const std::string& listName, int modelIndex, LevelFile::Model& out, int& blocks,
+                int& screws, std::string& error) {
+  if (!list.is_array()) {
+    error = "level." + listName + ": needs a list";
+    return false;
+  }
+  for (size_t i = 0; i < list.size(); ++i) {
+    const json& b = list[i];
+    const std::string where = listName + "[" + std::to_string(i) + "]";
+    if (++blocks > LevelFile::kMaxBlocks) {
+      error = "level: at most " + std::to_string(LevelFile::kMaxBlocks) + " blocks";
+      return false;
+    }
+    if (!b.is_object()) {
+      error = where + ": needs an object";
+      return false;
+    }
+    LevelFile::Block k;
+    k.swing = modelIndex >= 0;
+    float v[3];
+    if (!b.contains("position") || !readNumbers(b["position"], 3, v, where + ".position", error)) {
+      if (error.empty()) error = where + ".position: needs 3 numbers";
+      return false;
+    }
+    k.position = plat::Vec3(v[0], v[1], v[2]);
+    if (b.contains("size")) {
+      if (!readNumbers(b["size"], 3, v, where + ".size", error)) return false;
+      if (v[0] <= 0 || v[1] <= 0 || v[2] <= 0) {
+        error = where + ".size: edges must be positive";
+        return false;
+      }
+      k.size = plat::Vec3(v[0], v[1], v[2]);
+    }
+    if (b.contains("yaw")) {
+      if (!b["yaw"].is_number()) {
+        error = where + ".yaw: needs a number";
+        return false;
+      }
+      k.yaw = b["yaw"].get<float>();
+    }
+    for (const char* flag : {"cover", "swing"}) {
+      if (!b.contains(flag)) continue;
+      if (!b[flag].is_boolean()) {
+        error = where + "." + flag + ": needs true or false";
+        return false;
+      }
+      (std::string(flag) == "cover" ? k.cover : k.swing) = b[flag].get<bool>();
+    }
+    if (b.contains("name")) {
+      if (!b["name"].is_string()) {
+        error = where + ".name: needs a string";
+        return false;
+      }
+      k.name = b["name"].get<std::string>();
+    }
+    if (modelIndex < 0) {
+      if (k.name.empty()) k.name = (k.cover ? "BigBlock_" : "Block_") + std::to_string(i);
+      if (k.cover && k.name.find("Big") == std::string::npos) k.name = "Big" + k.name;
+    } else {
+      if (k.name.empty()) k.name = std::to_string(modelIndex) + "_" + std::to_string(i);
+      if (k.name.find("BigCube") == std::string::npos) k.name = "BigCube_" + k.name;
+    }
+    if (b.contains("screws")) {
+      if (!b["screws"].is_array()) {
+        error = where + ".screws: needs a list";
+        return false;
+      }
+      for (size_t j = 0; j < b["screws"].size(); ++j) {
+        const json& s = b["screws"][j];
+        const std::string sw = where + ".screws[" + std::to_string(j) + "]";
+        if (!s.is_object() || !s.contains("color") || !s.contains("spot")) {
+          error = sw + ": needs a colour and a spot";
+          return false;
+        }
+        LevelFile::Screw sc;
+        if (!readColor(s["color"], sc.color, sw, error)) return false;
+        if (s.contains("face") && !readFace(s["face"], sc.face, sw, error)) return false;
+        float p[2];
+        if (!readNumbers(s["spot"], 2, p, sw + ".spot", error)) return false;
+        const plat::Vec2 half = faceHalfExtents(k.size, sc.face);
+        if (std::abs(p[0]) > half.x || std::abs(p[1]) > half.y) {
+          error = sw + ".spot: lies outside the block's " + LevelFile::faceName(sc.face) + " face";
+          return false;
+        }
+        sc.spot = plat::Vec2(p[0], p[1]);
+        k.screws.push_back(sc);
+        if (++screws > LevelFile::kMaxScrews) {
+          error = "level: at most " + std::to_string(LevelFile::kMaxScrews) + " screws";
+          return false;
+        }
+      }
+    }
+    out.blocks.push_back(std::move(k));
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<LevelFile> LevelFile::parse(const std::string& text, std::string& error) {
@@ -124,89 +250,37 @@ std::optional<LevelFile> LevelFile::parse(const std::string& text, std::string& 
     lf.containers.push_back(k);
   }
 
-  if (!doc.contains("blocks") || !doc["blocks"].is_array()) {
-    error = "level.blocks: needs a list";
+  const bool flatForm = doc.contains("blocks");
+  if (flatForm == doc.contains("models")) {
+    error = "level: needs either a list of blocks or a list of models";
     return std::nullopt;
   }
-  if (doc["blocks"].size() > static_cast<size_t>(kMaxBlocks)) {
-    error = "level.blocks: at most " + std::to_string(kMaxBlocks);
-    return std::nullopt;
-  }
-  int screws = 0;
-  for (size_t i = 0; i < doc["blocks"].size(); ++i) {
-    const json& b = doc["blocks"][i];
-    const std::string where = "blocks[" + std::to_string(i) + "]";
-    if (!b.is_object()) {
-      error = where + ": needs an object";
+  int blocks = 0, screws = 0;
+  if (flatForm) {
+    lf.models.emplace_back();
+    if (!readBlocks(doc["blocks"], "blocks", -1, lf.models.back(), blocks, screws, error)) return std::nullopt;
+  } else {
+    lf.listsModels = true;
+    const json& list = doc["models"];
+    if (!list.is_array() || list.empty()) {
+      error = "level.models: needs a list of at least one model";
       return std::nullopt;
     }
-    Block k;
-    float v[3];
-    if (!b.contains("position") || !readNumbers(b["position"], 3, v, where + ".position", error)) {
-      if (error.empty()) error = where + ".position: needs 3 numbers";
+    if (list.size() > static_cast<size_t>(kMaxModels)) {
+      error = "level.models: at most " + std::to_string(kMaxModels);
       return std::nullopt;
     }
-    k.position = plat::Vec3(v[0], v[1], v[2]);
-    if (b.contains("size")) {
-      if (!readNumbers(b["size"], 3, v, where + ".size", error)) return std::nullopt;
-      if (v[0] <= 0 || v[1] <= 0 || v[2] <= 0) {
-        error = where + ".size: edges must be positive";
+    for (size_t m = 0; m < list.size(); ++m) {
+      const std::string where = "models[" + std::to_string(m) + "]";
+      if (!list[m].is_object() || !list[m].contains("blocks")) {
+        error = where + ": needs a list of blocks";
         return std::nullopt;
       }
-      k.size = plat::Vec3(v[0], v[1], v[2]);
-    }
-    if (b.contains("yaw")) {
-      if (!b["yaw"].is_number()) {
-        error = where + ".yaw: needs a number";
+      lf.models.emplace_back();
+      if (!readBlocks(list[m]["blocks"], where + ".blocks", static_cast<int>(m), lf.models.back(), blocks, screws,
+                      error))
         return std::nullopt;
-      }
-      k.yaw = b["yaw"].get<float>();
     }
-    if (b.contains("cover")) {
-      if (!b["cover"].is_boolean()) {
-        error = where + ".cover: needs true or false";
-        return std::nullopt;
-      }
-      k.cover = b["cover"].get<bool>();
-    }
-    if (b.contains("name")) {
-      if (!b["name"].is_string()) {
-        error = where + ".name: needs a string";
-        return std::nullopt;
-      }
-      k.name = b["name"].get<std::string>();
-    }
-    if (k.name.empty()) k.name = (k.cover ? "BigBlock_" : "Block_") + std::to_string(i);
-    if (k.cover && k.name.find("Big") == std::string::npos) k.name = "Big" + k.name;
-    if (b.contains("screws")) {
-      if (!b["screws"].is_array()) {
-        error = where + ".screws: needs a list";
-        return std::nullopt;
-      }
-      for (size_t j = 0; j < b["screws"].size(); ++j) {
-        const json& s = b["screws"][j];
-        const std::string sw = where + ".screws[" + std::to_string(j) + "]";
-        if (!s.is_object() || !s.contains("color") || !s.contains("spot")) {
-          error = sw + ": needs a colour and a spot";
-          return std::nullopt;
-        }
-        Screw sc;
-        if (!readColor(s["color"], sc.color, sw, error)) return std::nullopt;
-        float p[2];
-        if (!readNumbers(s["spot"], 2, p, sw + ".spot", error)) return std::nullopt;
-        if (std::abs(p[0]) > k.size.x / 2 || std::abs(p[1]) > k.size.z / 2) {
-          error = sw + ".spot: lies outside the block's top face";
-          return std::nullopt;
-        }
-        sc.spot = plat::Vec2(p[0], p[1]);
-        k.screws.push_back(sc);
-        if (++screws > kMaxScrews) {
-          error = "level: at most " + std::to_string(kMaxScrews) + " screws";
-          return std::nullopt;
-        }
-      }
-    }
-    lf.blocks.push_back(std::move(k));
   }
   if (!lf.check(error)) return std::nullopt;
   return lf;
@@ -230,8 +304,9 @@ bool LevelFile::check(std::string& error) const {
   // Every container leaves only when full, so each colour needs exactly its holes' worth of screws.
   std::map<int, int> holes, screws;
   for (const Container& c : containers) holes[c.color] += c.holes;
-  for (const Block& b : blocks)
-    for (const Screw& s : b.screws) screws[s.color] += 1;
+  for (const Model& m : models)
+    for (const Block& b : m.blocks)
+      for (const Screw& s : b.screws) screws[s.color] += 1;
   for (int c = 0; c < Palette::size(); ++c) {
     if (holes[c] != screws[c]) {
       error = "level: colour " + Palette::nameOf(c) + " has " + std::to_string(screws[c]) + " screws but " +
@@ -244,7 +319,14 @@ bool LevelFile::check(std::string& error) const {
 
 int LevelFile::screwCount() const {
   int n = 0;
-  for (const Block& b : blocks) n += static_cast<int>(b.screws.size());
+  for (size_t m = 0; m < models.size(); ++m) n += screwCount(m);
+  return n;
+}
+
+int LevelFile::screwCount(size_t model) const {
+  if (model >= models.size()) return 0;
+  int n = 0;
+  for (const Block& b : models[model].blocks) n += static_cast<int>(b.screws.size());
   return n;
 }
 
@@ -256,4 +338,42 @@ int LevelFile::holeCount() const {
 
 bool LevelFile::usesSlot(int slot) const {
   return std::find(unlockedSlots.begin(), unlockedSlots.end(), slot) != unlockedSlots.end();
+}
+
+const char* LevelFile::faceName(Face face) {
+  switch (face) {
+    case Face::Top: return "top";
+    case Face::Bottom: return "bottom";
+    case Face::Front: return "front";
+    case Face::Back: return "back";
+    case Face::Left: return "left";
+    case Face::Right: return "right";
+  }
+  return "top";
+}
+
+plat::Vec3 LevelFile::faceNormal(Face face) {
+  switch (face) {
+    case Face::Top: return plat::Vec3(0, 1, 0);
+    case Face::Bottom: return plat::Vec3(0, -1, 0);
+    case Face::Front: return plat::Vec3(0, 0, -1);
+    case Face::Back: return plat::Vec3(0, 0, 1);
+    case Face::Left: return plat::Vec3(-1, 0, 0);
+    case Face::Right: return plat::Vec3(1, 0, 0);
+  }
+  return plat::Vec3(0, 1, 0);
+}
+
+plat::Vec3 LevelFile::spotPosition(const Block& block, const Screw& screw) {
+  const plat::Vec3 h = block.size * 0.5f;
+  const float u = screw.spot.x, v = screw.spot.y;
+  switch (screw.face) {
+    case Face::Top: return plat::Vec3(u, h.y, v);
+    case Face::Bottom: return plat::Vec3(u, -h.y, v);
+    case Face::Front: return plat::Vec3(u, v, -h.z);
+    case Face::Back: return plat::Vec3(u, v, h.z);
+    case Face::Left: return plat::Vec3(-h.x, v, u);
+    case Face::Right: return plat::Vec3(h.x, v, u);
+  }
+  return plat::Vec3(u, h.y, v);
 }

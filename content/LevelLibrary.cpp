@@ -18,11 +18,16 @@ const std::string& LevelLibrary::folder() { return folderSetting(); }
 
 std::string LevelLibrary::flatLevelName(int index) { return "flat_" + std::to_string(index) + ".json"; }
 
-int LevelLibrary::flatLevelCount() {
+std::string LevelLibrary::threeDLevelName(int index) { return "3d_" + std::to_string(index) + ".json"; }
+
+int LevelLibrary::countOf(std::string (*nameOf)(int)) {
   int n = 0;
-  while (listed(flatLevelName(n))) ++n;
+  while (listed(nameOf(n))) ++n;
   return n;
 }
+
+int LevelLibrary::flatLevelCount() { return countOf(&LevelLibrary::flatLevelName); }
+int LevelLibrary::threeDLevelCount() { return countOf(&LevelLibrary::threeDLevelName); }
 
 bool LevelLibrary::listed(const std::string& name) {
   for (const Entry& e : embedded())
@@ -48,8 +53,19 @@ std::optional<std::string> LevelLibrary::text(const std::string& name) {
   return std::nullopt;
 }
 
-std::optional<LevelFile> LevelLibrary::flatLevel(int index) {
-  const std::string name = flatLevelName(index);
+std::optional<LevelFile> LevelLibrary::flatLevel(int index) { return parsed(flatLevelName(index)); }
+
+std::optional<LevelFile> LevelLibrary::threeDLevel(int index) {
+  const std::string name = threeDLevelName(index);
+  std::optional<LevelFile> level = parsed(name);
+  if (level && !level->listsModels) {
+    plat::Log::error("LevelLibrary: ", name, ": a 3D level needs a list of models");
+    return std::nullopt;
+  }
+  return level;
+}
+
+std::optional<LevelFile> LevelLibrary::parsed(const std::string& name) {
   std::optional<std::string> body = text(name);
   if (!body) return std::nullopt;
   std::string error;

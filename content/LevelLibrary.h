@@ -20,11 +20,17 @@ class LevelLibrary {
   static const std::string& folder();             ///< the folder setting
   static std::string flatLevelName(int index);    ///< "flat_<index>.json"
   static int flatLevelCount();                    ///< consecutive flat levels from index 0
+  static std::string threeDLevelName(int index);  ///< "3d_<index>.json"
+  static int threeDLevelCount();                  ///< consecutive 3D levels from index 0
   /// Text of a listed file: the folder's copy when present, else the built-in one.
   static std::optional<std::string> text(const std::string& name);
   /// The parsed flat level of an index; a missing or bad file logs an error and gives nullopt.
   static std::optional<LevelFile> flatLevel(int index);
+  /// The parsed 3D level of an index, as flatLevel; a 3D level must list its models.
+  static std::optional<LevelFile> threeDLevel(int index);
 
  private:
   static bool listed(const std::string& name);
+  static int countOf(std::string (*nameOf)(int));
+  static std::optional<LevelFile> parsed(const std::string& name);
 };

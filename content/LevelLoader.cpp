@@ -4,6 +4,7 @@
 #include "content/LevelFile.h"
 #include "content/Palette.h"
 #include "framework/CollectedStacksCounter.h"
+#include "framework/DragRotate.h"
 #include "framework/LevelManager.h"
 #include "framework/ShowcaseParent.h"
 #include "framework/SoundsManagerForTemplate.h"
@@ -14,10 +15,13 @@
 #include "jam/ContainersManager.h"
 #include "jam/CubeWithScrews.h"
 #include "jam/LevelManagerUnvuvudUze.h"
+#include "jam/ModelSwitcher.h"
+#include "jam/ScrewsLeftCounter.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Quat.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshFilter.h"
 
@@ -45,8 +49,39 @@ void LevelLoader::addHoles(plat::Runtime& rt, Transform& row, int shown, int hid
   }
 }
 
+void LevelLoader::addBlocks(plat::Runtime& rt, const LevelFile& level, size_t modelIndex, Transform& model) {
+  GameObject* blockTemplate = JamTemplates::get(rt, JamTemplates::kBlock);
+  GameObject* screwTemplate = JamTemplates::get(rt, JamTemplates::kScrew);
+  if (!blockTemplate || !screwTemplate || modelIndex >= level.models.size()) return;
+  const std::vector<LevelFile::Block>& blocks = level.models[modelIndex].blocks;
+  // Spot names count over the whole level so every screw has its own name.
+  size_t first = 0;
+  for (size_t m = 0; m < modelIndex; ++m) first += level.models[m].blocks.size();
+  for (size_t b = 0; b < blocks.size(); ++b) {
+    const LevelFile::Block& entry = blocks[b];
+    GameObject* block = rt.instantiate(*blockTemplate, &model, false);
+    block->setName(entry.name);
+    block->transform().setLocalPosition(entry.position);
+    block->transform().setLocalEulerAngles(Vec3(0, entry.yaw, 0));
+    block->getComponent<plat::MeshFilter>()->setSharedMesh(JamTemplates::boxMesh(entry.size));
+    block->getComponent<plat::BoxCollider>()->setSize(entry.size);
+    auto* cube = block->getComponent<CubeWithScrews>();
+    cube->canSwing = entry.swing;
+    for (size_t s = 0; s < entry.screws.size(); ++s) {
+      const LevelFile::Screw& screw = entry.screws[s];
+      GameObject* spot = rt.instantiate(*screwTemplate, &block->transform(), false);
+      spot->setName("Screw_" + std::to_string(first + b) + "_" + std::to_string(s));
+      spot->transform().setLocalPosition(LevelFile::spotPosition(entry, screw));
+      spot->transform().setLocalRotation(
+          plat::Quat::fromToRotation(Vec3(0, 1, 0), LevelFile::faceNormal(screw.face)));
+      cube->screws.push_back(true);
+      cube->stackColorsListOfScrews.push_back(static_cast<StackColor>(screw.color));
+    }
+  }
+}
+
 GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const std::string& name, Transform* parent,
-                               Vantorel::LevelManager* flow) {
+                               Vantorel::LevelManager* flow, Kind kind) {
   JamTemplates::registerAll(rt);
   GameObject* root = rt.createObject(name, parent);
   root->setActive(false);
@@ -115,28 +150,34 @@ GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const 
   manager->nonColoredHoles = bufferRow;
   manager->BM = bm;
 
-  // The model: blocks carrying screw spots.
-  GameObject* model = rt.createObject("Model", &root->transform());
-  GameObject* blockTemplate = JamTemplates::get(rt, JamTemplates::kBlock);
-  GameObject* screwTemplate = JamTemplates::get(rt, JamTemplates::kScrew);
-  for (size_t b = 0; b < level.blocks.size() && blockTemplate && screwTemplate; ++b) {
-    const LevelFile::Block& entry = level.blocks[b];
-    GameObject* block = rt.instantiate(*blockTemplate, &model->transform(), false);
-    block->setName(entry.name);
-    block->transform().setLocalPosition(entry.position);
-    block->transform().setLocalEulerAngles(Vec3(0, entry.yaw, 0));
-    block->getComponent<plat::MeshFilter>()->setSharedMesh(JamTemplates::boxMesh(entry.size));
-    block->getComponent<plat::BoxCollider>()->setSize(entry.size);
-    auto* cube = block->getComponent<CubeWithScrews>();
-    for (size_t s = 0; s < entry.screws.size(); ++s) {
-      GameObject* spot = rt.instantiate(*screwTemplate, &block->transform(), false);
-      spot->setName("Screw_" + std::to_string(b) + "_" + std::to_string(s));
-      spot->transform().setLocalPosition(Vec3(entry.screws[s].spot.x, entry.size.y / 2, entry.screws[s].spot.y));
-      cube->screws.push_back(true);
-      cube->stackColorsListOfScrews.push_back(static_cast<StackColor>(entry.screws[s].color));
+  // The models, shown one after another, and the screws-left count over the shown one.
+  auto* switcher = root->addComponent<ModelSwitcher>();
+  switcher->nonColoredHolesHolder = buffer;
+  auto* screwsLeft = root->addComponent<ScrewsLeftCounter>();
+  screwsLeft->prefix = "Screws left: ";
+  screwsLeft->modelSwitcher = switcher;
+  screwsLeft->nonColoredHolesHolder = buffer;
+  GameObject* models = nullptr;
+  if (kind == Kind::Flat) {
+    // A flat level has one model lying on the table.
+    models = rt.createObject("Model", &root->transform());
+    addBlocks(rt, level, 0, models->transform());
+    switcher->models.emplace_back(models);
+  } else {
+    // Each model of a 3D level is a rotator whose blocks are its direct children.
+    models = rt.createObject("Models", &root->transform());
+    for (size_t m = 0; m < level.models.size(); ++m) {
+      GameObject* rotator = rt.createObject("Model_" + std::to_string(m), &models->transform());
+      rotator->transform().setLocalPosition(kModelCentre);
+      auto* turn = rotator->addComponent<Vantorel::DragRotate>();
+      turn->isFlatLevel = false;
+      addBlocks(rt, level, m, rotator->transform());
+      switcher->models.emplace_back(rotator);
+      rotator->setActive(m == 0);  // the switcher shows the next one when this one is cleared
     }
   }
   setup->containerHolder = &managerObj->transform();
-  setup->bigCubesHolder = &model->transform();
+  setup->bigCubesHolder = &models->transform();
+  setup->stackColor = Palette::flat();
   return root;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// LevelLoader: builds the object tree of one flat level from its level file:
-// the template root carrying the goal counter and the level setup, the
-// container manager with its queue, the five parking slots with their locks,
-// the buffer row, the collection point and the model of blocks and screws.
+// LevelLoader: builds the object tree of one level from its level file: the
+// template root carrying the goal counter, the level setup, the model switcher
+// and the screws-left counter, the container manager with its queue, the five
+// parking slots with their locks, the buffer row, the collection point and the
+// models of blocks and screws. A flat level's model lies on the table; each
+// model of a 3D level is a rotator the player turns, its blocks its children.
 // The level object is built inactive; the level flow activates the chosen one.
 #include <string>
 
@@ -20,20 +22,26 @@ class LevelFile;
 
 class LevelLoader {
  public:
+  enum class Kind { Flat, ThreeD };
+
   // Layout of a flat level, in the level's space (the camera looks down on the XZ plane).
   static constexpr float kSlotRowZ = 5.4f;        ///< parking slots
   static constexpr float kSlotSpacing = 1.25f;
   static constexpr float kBufferRowZ = 4.1f;      ///< buffer holes
   static constexpr float kBufferSpacing = 0.45f;
   static constexpr float kContainerStartZ = 9.5f; ///< where containers slide in from
+  /// Where a 3D model's rotator stands (its blocks' centre glides here).
+  static constexpr plat::Vec3 kModelCentre{0, 1.3f, -1.6f};
 
   /// The level object, named `name`, inactive, under `parent`; its goal reports to `flow`.
   static plat::GameObject* build(plat::Runtime& rt, const LevelFile& level, const std::string& name,
-                                 plat::Transform* parent, Vantorel::LevelManager* flow);
+                                 plat::Transform* parent, Vantorel::LevelManager* flow, Kind kind = Kind::Flat);
 
   /// World position of parking slot i (0..4) of a level placed at the origin.
   static plat::Vec3 slotPosition(int i);
 
  private:
   static void addHoles(plat::Runtime& rt, plat::Transform& row, int shown, int hidden, bool layOutHere);
+  // The blocks of one model with their screw spots, under `model`.
+  static void addBlocks(plat::Runtime& rt, const LevelFile& level, size_t modelIndex, plat::Transform& model);
 };

@@ -68,7 +68,7 @@ TEST_P(EveryFlatLevel, IsBuiltAsItsFileSays) {
   plat::Camera& cam = *plat::Camera::main();
   t->module<plat::PhysicsWorld>().syncTransforms();
   size_t k = 0;
-  for (const LevelFile::Block& b : file->blocks) {
+  for (const LevelFile::Block& b : file->models[0].blocks) {
     for (const LevelFile::Screw& s : b.screws) {
       ScrewForJam& screw = *screws[k++];
       EXPECT_TRUE(screw.thisColor() == Palette::flat()->colors[static_cast<size_t>(s.color)]) << screw.name();

@@ -30,11 +30,16 @@ TEST(LevelFile, AValidFileKeepsEveryField) {
   EXPECT_EQ(lf->containers[0].color, 1);
   EXPECT_EQ(lf->containers[1].color, 3);
   EXPECT_EQ(lf->containers[1].hidden, 2);
-  ASSERT_EQ(lf->blocks.size(), 1u);
-  EXPECT_EQ(lf->blocks[0].name, "Block_0");
+  ASSERT_EQ(lf->models.size(), 1u);
+  EXPECT_FALSE(lf->listsModels);
+  const std::vector<LevelFile::Block>& blocks = lf->models[0].blocks;
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_EQ(blocks[0].name, "Block_0");
+  EXPECT_FALSE(blocks[0].swing) << "flat blocks never hang on a hinge unless asked";
   EXPECT_EQ(lf->screwCount(), 3);
   EXPECT_EQ(lf->holeCount(), 3);
-  EXPECT_FLOAT_EQ(lf->blocks[0].screws[2].spot.y, 0.3f);
+  EXPECT_FLOAT_EQ(blocks[0].screws[2].spot.y, 0.3f);
+  EXPECT_EQ(blocks[0].screws[2].face, LevelFile::Face::Top);
 }
 
 struct BadCase {
@@ -78,6 +83,95 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ScrewsAndHolesDiffer", "\"holes\": 2", "\"holes\": 3", "colour Red has 2 screws but 3 container holes"},
         BadCase{"NoContainers", "\"containers\": [", "\"containers\": [], \"x\": [", "at least one container"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A 3D level: two models that follow one another, spots on several faces.
+const char* kModels = R"({
+  "containers": [ { "color": "Red", "holes": 2 }, { "color": "Blue", "holes": 2 } ],
+  "models": [
+    { "blocks": [ { "position": [0, 0, 0], "size": [1, 2, 3], "screws": [
+      { "color": "Red", "face": "front", "spot": [0.4, -0.9] }, { "color": "Red", "face": "right", "spot": [1.4, 0.9] } ] } ] },
+    { "blocks": [ { "name": "Lid", "position": [0, 1, 0], "size": [1, 1, 1], "swing": false, "screws": [
+      { "color": "Blue", "face": "bottom", "spot": [0, 0] } ] },
+      { "name": "BigCube_Base", "position": [0, 0, 0], "screws": [ { "color": "Blue", "spot": [0, 0] } ] } ] }
+  ]
+})";
+
+TEST(LevelFile, AModelListKeepsItsModelsFacesAndPivotNames) {
+  std::string error;
+  std::optional<LevelFile> lf = LevelFile::parse(kModels, error);
+  ASSERT_TRUE(lf) << error;
+  EXPECT_TRUE(lf->listsModels);
+  ASSERT_EQ(lf->models.size(), 2u);
+  EXPECT_EQ(lf->screwCount(0), 2);
+  EXPECT_EQ(lf->screwCount(1), 2);
+  EXPECT_EQ(lf->screwCount(2), 0);
+  const LevelFile::Block& first = lf->models[0].blocks[0];
+  EXPECT_EQ(first.name, "BigCube_0_0");
+  EXPECT_TRUE(first.swing) << "blocks of a model hang on their last screw by default";
+  EXPECT_EQ(lf->models[1].blocks[0].name, "BigCube_Lid") << "every block counts for the pivot";
+  EXPECT_FALSE(lf->models[1].blocks[0].swing);
+  EXPECT_EQ(lf->models[1].blocks[1].name, "BigCube_Base");
+
+  // Spots sit on their face, at the face coordinates, and screws stand along the face normal.
+  struct SpotCase {
+    const LevelFile::Block* block;
+    size_t screw;
+    plat::Vec3 position, normal;
+  };
+  const SpotCase cases[] = {
+      {&first, 0, plat::Vec3(0.4f, -0.9f, -1.5f), plat::Vec3(0, 0, -1)},
+      {&first, 1, plat::Vec3(0.5f, 0.9f, 1.4f), plat::Vec3(1, 0, 0)},
+      {&lf->models[1].blocks[0], 0, plat::Vec3(0, -0.5f, 0), plat::Vec3(0, -1, 0)},
+      {&lf->models[1].blocks[1], 0, plat::Vec3(0, 0.1f, 0), plat::Vec3(0, 1, 0)},
+  };
+  for (const SpotCase& c : cases) {
+    const LevelFile::Screw& s = c.block->screws[c.screw];
+    const plat::Vec3 p = LevelFile::spotPosition(*c.block, s);
+    EXPECT_NEAR((p - c.position).magnitude(), 0, 1e-5f) << c.block->name << " screw " << c.screw;
+    EXPECT_NEAR((LevelFile::faceNormal(s.face) - c.normal).magnitude(), 0, 1e-6f) << LevelFile::faceName(s.face);
+  }
+}
+
+class ModelListRejects : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ModelListRejects, ABrokenFieldWithAMessageNamingIt) {
+  std::string text = kModels;
+  const BadCase& c = GetParam();
+  const size_t at = text.find(c.from);
+  ASSERT_NE(at, std::string::npos) << c.from;
+  text.replace(at, std::string(c.from).size(), c.to);
+  std::string error;
+  EXPECT_FALSE(LevelFile::parse(text, error));
+  EXPECT_NE(error.find(c.error), std::string::npos) << "message: " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModelListRejects,
+    ::testing::Values(
+        BadCase{"UnknownFace", "\"face\": \"front\"", "\"face\": \"inside\"", "models[0].blocks[0].screws[0].face"},
+        BadCase{"SpotOffItsFace", "[1.4, 0.9]", "[1.6, 0.9]", "outside the block's right face"},
+        BadCase{"BlocksAndModels", "\"models\": [", "\"blocks\": [], \"models\": [", "either a list of blocks or"},
+        BadCase{"NoModels", "\"models\": [\n", "\"models\": [], \"x\": [\n", "at least one model"},
+        BadCase{"ModelWithoutBlocks", "{ \"blocks\": [ { \"name\": \"Lid\"", "{ \"parts\": [ { \"name\": \"Lid\"",
+                "models[1]: needs a list of blocks"},
+        BadCase{"SwingNotABool", "\"swing\": false", "\"swing\": 0", "blocks[0].swing"},
+        BadCase{"ColoursOverAllModels", "{ \"color\": \"Blue\", \"spot\"", "{ \"color\": \"Red\", \"spot\"",
+                "colour Blue has 1 screws but 2 container holes"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(LevelLibrary, TheBuiltInThreeDLevelsListModelsAndOneHasTwo) {
+  const int n = LevelLibrary::threeDLevelCount();
+  ASSERT_GE(n, 2);
+  bool twoModels = false;
+  for (int i = 0; i < n; ++i) {
+    std::optional<LevelFile> lf = LevelLibrary::threeDLevel(i);
+    ASSERT_TRUE(lf) << LevelLibrary::threeDLevelName(i);
+    twoModels = twoModels || lf->models.size() >= 2;
+    for (const LevelFile::Model& m : lf->models)
+      for (const LevelFile::Block& b : m.blocks) EXPECT_NE(b.name.find("BigCube"), std::string::npos) << b.name;
+  }
+  EXPECT_TRUE(twoModels) << "a level whose models follow one another";
+}
 
 TEST(LevelLibrary, TheBuiltInFlatLevelsParseAndFitTheirRoles) {
   const int n = LevelLibrary::flatLevelCount();

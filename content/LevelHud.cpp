@@ -1,0 +1,214 @@
+#include "content/LevelHud.h"
+
+#include "content/JamTemplates.h"
+#include "content/LevelLoader.h"
+#include "content/SceneUi.h"
+#include "jam/NonColoredLastScrewPopUp.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shell/PauseManager.h"
+
+using plat::GameObject;
+using plat::Vec2;
+using plat::Vec3;
+
+namespace {
+
+const plat::Color kPanel(0.1f, 0.12f, 0.2f, 0.92f);
+const plat::Color kButton(0.25f, 0.6f, 0.95f, 1);
+const plat::Color kBlocker(0.05f, 0.05f, 0.08f, 0.6f);
+const plat::Color kPlus(0.2f, 0.8f, 0.3f, 1);
+
+// A button of a given size whose click calls `op` on `target`.
+plat::Button* sizedButton(plat::Runtime& rt, const std::string& name, plat::Transform& parent, const Vec2& centre,
+                          const Vec2& size, const std::string& caption, plat::Object* target, const std::string& op,
+                          const plat::OpArg& arg = {}) {
+  GameObject* go = SceneUi::image(rt, name, parent, centre, size, kButton);
+  auto* b = go->addComponent<plat::Button>();
+  b->setTargetGraphic(go->getComponent<plat::Image>());
+  b->onClick().addBinding(plat::Ref<plat::Object>(target), op, arg);
+  SceneUi::label(rt, "Caption", go->transform(), size * 0.5f, caption, size.y * 0.28f);
+  return b;
+}
+
+// What one booster of the bar is wired to (operations of the display by name).
+struct BoosterWiring {
+  const char* name;      // object name of the popup
+  const char* buy;       // popup: pay 200 coins
+  plat::OpArg buyArg;    // refills the coin buy gives (the three count-carrying buttons)
+  const char* watch;     // popup: rewarded video
+  const char* close;     // popup: close
+  const char* title;     // popup title
+};
+
+}  // namespace
+
+GameObject* LevelHud::popup(plat::Runtime& rt, const std::string& name, plat::Transform& parent,
+                            const std::string& title) {
+  GameObject* p = SceneUi::fill(rt, name, parent);
+  p->addComponent<plat::Image>()->setColor(kPanel);
+  const plat::ScreenState& s = rt.screen();
+  SceneUi::label(rt, "Title", p->transform(), Vec2(s.width / 2.0f, s.height * 0.62f), title, 64);
+  p->setActive(false);
+  return p;
+}
+
+GameObject* LevelHud::notice(plat::Runtime& rt, const std::string& name, plat::Transform& parent,
+                             const std::string& text, float y) {
+  const float w = static_cast<float>(rt.screen().width);
+  GameObject* n = SceneUi::image(rt, name, parent, Vec2(w / 2, y), Vec2(w * 0.8f, 200), kPanel, false);
+  SceneUi::label(rt, "Text", n->transform(), Vec2(w * 0.4f, 100), text, 52);
+  n->setActive(false);
+  return n;
+}
+
+PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam) {
+  const float w = static_cast<float>(rt.screen().width);
+  const float h = static_cast<float>(rt.screen().height);
+  GameObject* canvas = SceneUi::canvas(rt, "Canvas", kSortingOrder);
+  auto* hud = canvas->addComponent<PauseManager>();
+
+  // Labels and the pause button along the top; the lock icons over the parking slots.
+  GameObject* levelUi = SceneUi::fill(rt, "LevelUi", canvas->transform());
+  plat::Transform& ui = levelUi->transform();
+  hud->LevelUi = levelUi;
+  hud->levelText = SceneUi::label(rt, "LevelText", ui, Vec2(w / 2, h - 120), "1", 64);
+  hud->coinsText = SceneUi::label(rt, "CoinText", ui, Vec2(w - 200, h - 120), "0", 56);
+  hud->screwCount = SceneUi::label(rt, "ScrewsLeftText", ui, Vec2(w / 2, h - 215), "", 44);
+  sizedButton(rt, "PauseButton", ui, Vec2(110, h - 120), Vec2(150, 150), "II", hud, "Pause_Game");
+  for (int i = 0; i < 5; ++i) {
+    const Vec3 p = cam.worldToScreenPoint(LevelLoader::slotPosition(i));
+    GameObject* icon = SceneUi::image(rt, "Container_Lock-" + std::to_string(i + 1), ui, Vec2(p.x, p.y),
+                                      Vec2(150, 110), plat::Color(0.3f, 0.3f, 0.35f, 1));
+    auto* b = icon->addComponent<plat::Button>();
+    b->setTargetGraphic(icon->getComponent<plat::Image>());
+    hud->backGroundButtons.emplace_back(b);
+  }
+  // Dragging inside this area turns the model: between the booster bar and the parking slots.
+  GameObject* area = SceneUi::node(rt, "ActiveUIArea", ui, Vec2(w / 2, (kBarY + kButtonSize + h * 0.62f) / 2),
+                                   Vec2(w, h * 0.62f - kBarY - kButtonSize));
+  hud->activeUIArea = plat::RectTransform::of(*area);
+  buildBoosterBar(rt, *hud, ui);
+
+  // Effects of the cleaner and the shuffle, shown by their boosters.
+  hud->Sweeper = SceneUi::image(rt, "Sweeper", ui, Vec2(w / 2, h * 0.7f), Vec2(w, 120), plat::Color(1, 1, 1, 0.6f),
+                                false);
+  hud->S_particle = SceneUi::image(rt, "S_particle", ui, Vec2(w / 2, h * 0.7f), Vec2(200, 200),
+                                   plat::Color(1, 1, 0.6f, 0.6f), false);
+  hud->Sweeper->setActive(false);
+  hud->S_particle->setActive(false);
+  hud->particlePrefab = JamTemplates::get(rt, JamTemplates::kScrewParticles);
+  hud->collectEffect = JamTemplates::get(rt, JamTemplates::kCollectEffect);
+
+  // Popups over the display, in draw order: the later ones lie above the earlier ones.
+  GameObject* popups = SceneUi::fill(rt, "Popups", canvas->transform());
+  plat::Transform& pt = popups->transform();
+  buildRescueOffers(rt, *hud, pt);
+  buildBuyPopups(rt, *hud, pt);
+  buildPauseMenu(rt, *hud, pt);
+  hud->HammerPopup = notice(rt, "HammerPopup", pt, "Tap a block to break it", h * 0.78f);
+  sizedButton(rt, "CloseButton", hud->HammerPopup->transform(), Vec2(w * 0.8f - 60, 160), Vec2(110, 110), "X", hud,
+              "popup_close");
+  hud->CleanerPopup = notice(rt, "CleanerPopup", pt, "Nothing to clean up", h * 0.55f);
+  hud->DrillPopup = notice(rt, "DrillPopup", pt, "No hidden hole left", h * 0.55f);
+  hud->NoCoinsPop = notice(rt, "NoCoinsPop", pt, "Not enough coins", h * 0.3f);
+  return hud;
+}
+
+void LevelHud::buildBoosterBar(plat::Runtime& rt, PauseManager& hud, plat::Transform& parent) {
+  const float w = static_cast<float>(rt.screen().width);
+  const char* ops[kBoosterCount] = {"Use_Hammer", "Use_cleaner", "Add_Hole", "ChangeScrews"};
+  plat::Ref<plat::Text>* counts[kBoosterCount] = {&hud.H_count, &hud.C_count, &hud.D_count, &hud.shuffle_count};
+  plat::Ref<GameObject>* plus[kBoosterCount] = {&hud.plusBtn_Hammer, &hud.plusBtn_Cleaner, &hud.plusBtn_Drill,
+                                                &hud.plusBtn_Shuffle};
+  const Vec2 size(kButtonSize, kButtonSize);
+  std::vector<Vec2> centres;
+  for (int i = 0; i < kBoosterCount; ++i) {
+    const Vec2 c(w * (static_cast<float>(i) + 0.5f) / kBoosterCount, kBarY);
+    centres.push_back(c);
+    plat::Button* b = sizedButton(rt, std::string(kBoosters[i]) + "Button", parent, c, size, kBoosters[i], &hud, ops[i]);
+    plat::Transform& bt = b->transform();
+    *counts[i] = SceneUi::label(rt, "Count", bt, Vec2(kButtonSize - 20, kButtonSize - 20), "0", 40);
+    GameObject* mark = SceneUi::image(rt, "Plus", bt, Vec2(kButtonSize - 20, kButtonSize - 20), Vec2(60, 60), kPlus,
+                                      false);
+    SceneUi::label(rt, "Caption", mark->transform(), Vec2(30, 30), "+", 48);
+    mark->setActive(false);
+    *plus[i] = mark;
+  }
+  // Blockers lie over the buttons (drawn after them) and take their touches while shown.
+  for (int i = 0; i < kBoosterCount; ++i) {
+    GameObject* blocker = SceneUi::image(rt, std::string(kBoosters[i]) + "Blocker", parent, centres[static_cast<size_t>(i)],
+                                         size, kBlocker);
+    blocker->setActive(false);
+    hud.powerUps.emplace_back(blocker);
+  }
+}
+
+void LevelHud::buildBuyPopups(plat::Runtime& rt, PauseManager& hud, plat::Transform& parent) {
+  const float w = static_cast<float>(rt.screen().width);
+  const float h = static_cast<float>(rt.screen().height);
+  const BoosterWiring wiring[kBoosterCount] = {
+      {"buy_hammer_popup", "buy_hammer_coins", 1, "afterWatching_AD_AddHammer", "close_buy_hammer_popup",
+       "Buy a hammer"},
+      {"buy_Cleaner_popup", "buy_cleaner_coins", 1, "afterWatching_AD_AddSweeper", "close_buy_cleaner_popup",
+       "Buy a cleaner"},
+      {"buy_Drill_popup", "buy_Drill_coins", 1, "afterWatching_AD_AddHole", "close_buy_drill_popup", "Buy a drill"},
+      {"buy_ShufflePower_popup", "BuyShufflePOwer", {}, "WatchVideoShufflePower", "CloseShufflePopUp",
+       "Buy a shuffle"},
+  };
+  plat::Ref<GameObject>* popups[kBoosterCount] = {&hud.buy_hammer_popup, &hud.buy_Cleaner_popup,
+                                                  &hud.buy_Drill_popup, &hud.buy_ShufflePower_popup};
+  plat::Ref<plat::Text>* coinLabels[kBoosterCount] = {&hud.Hammer_Coin_Score_Txt, &hud.Cleaner_Coin_Score_Txt,
+                                                      &hud.Drill_Coin_Score_Txt, &hud.shuffle_Coin__Txt};
+  for (int i = 0; i < kBoosterCount; ++i) {
+    const BoosterWiring& wire = wiring[i];
+    GameObject* p = popup(rt, wire.name, parent, wire.title);
+    plat::Transform& t = p->transform();
+    *coinLabels[i] = SceneUi::label(rt, "Coins", t, Vec2(w / 2, h * 0.56f), "0", 56);
+    SceneUi::button(rt, "BuyButton", t, Vec2(w / 2, h * 0.47f), "200 coins", &hud, wire.buy, wire.buyArg);
+    SceneUi::button(rt, "WatchButton", t, Vec2(w / 2, h * 0.39f), "Watch a video", &hud, wire.watch);
+    SceneUi::button(rt, "CloseButton", t, Vec2(w / 2, h * 0.31f), "Close", &hud, wire.close);
+    *popups[i] = p;
+  }
+}
+
+void LevelHud::buildPauseMenu(plat::Runtime& rt, PauseManager& hud, plat::Transform& parent) {
+  const float w = static_cast<float>(rt.screen().width);
+  const float h = static_cast<float>(rt.screen().height);
+  hud.StorePanel = popup(rt, "StorePanel", parent, "Store");
+  SceneUi::button(rt, "CloseButton", hud.StorePanel->transform(), Vec2(w / 2, h * 0.35f), "Close", &hud,
+                  "Close_StorePage");
+  hud.pausePanel = popup(rt, "PausePanel", parent, "Paused");
+  plat::Transform& t = hud.pausePanel->transform();
+  SceneUi::button(rt, "ResumeButton", t, Vec2(w / 2, h * 0.52f), "Resume", &hud, "Resume_Game");
+  SceneUi::button(rt, "RestartButton", t, Vec2(w / 2, h * 0.44f), "Restart", &hud, "Restart_Game");
+  SceneUi::button(rt, "StoreButton", t, Vec2(w / 2, h * 0.36f), "Store", &hud, "Enable_StorePage");
+  SceneUi::button(rt, "HomeButton", t, Vec2(w / 2, h * 0.28f), "Home", &hud, "QuitGame_scene");
+  // The store page opens above the pause menu.
+  hud.StorePanel->transform().setSiblingIndex(hud.pausePanel->transform().siblingIndex());
+}
+
+void LevelHud::buildRescueOffers(plat::Runtime& rt, PauseManager& hud, plat::Transform& pt) {
+  const float w = static_cast<float>(rt.screen().width);
+  const float h = static_cast<float>(rt.screen().height);
+  const Vec2 yes(w / 2, h * 0.45f), no(w / 2, h * 0.35f);
+  hud.watchvideo_screwContainer = popup(rt, "watchvideo_screwContainer", pt, "Out of space! Open a slot?");
+  auto* slotOffer = hud.watchvideo_screwContainer->addComponent<NonColoredLastScrewPopUp>();
+  SceneUi::button(rt, "WatchButton", hud.watchvideo_screwContainer->transform(), yes, "Watch", slotOffer,
+                  "WatchVideo_NCLSP");
+  SceneUi::button(rt, "CloseButton", hud.watchvideo_screwContainer->transform(), no, "No thanks", slotOffer,
+                  "close");
+  hud.watchvideo_clearHoles = popup(rt, "watchvideo_clearHoles", pt, "Out of space! Clear the holes?");
+  SceneUi::button(rt, "WatchButton", hud.watchvideo_clearHoles->transform(), yes, "Watch", &hud,
+                  "Clear_holes_after_WatchAd");
+  SceneUi::button(rt, "CloseButton", hud.watchvideo_clearHoles->transform(), no, "No thanks", &hud,
+                  "closeLifeSaveNonmatchedScrewRemove_popup");
+  hud.WatchvideoPopUp = popup(rt, "WatchvideoPopUp", pt, "Open this slot?");
+  SceneUi::button(rt, "WatchButton", hud.WatchvideoPopUp->transform(), yes, "Watch", &hud, "unlockAfterWatchAd");
+}
