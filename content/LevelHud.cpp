@@ -53,15 +53,14 @@ GameObject* LevelHud::popup(plat::Runtime& rt, const std::string& name, plat::Tr
                             const std::string& title) {
   GameObject* p = SceneUi::fill(rt, name, parent);
   p->addComponent<plat::Image>()->setColor(kPanel);
-  const plat::ScreenState& s = rt.screen();
-  SceneUi::label(rt, "Title", p->transform(), Vec2(s.width / 2.0f, s.height * 0.62f), title, 64);
+  SceneUi::label(rt, "Title", p->transform(), Vec2(SceneUi::kWidth / 2, SceneUi::kHeight * 0.62f), title, 64);
   p->setActive(false);
   return p;
 }
 
 GameObject* LevelHud::notice(plat::Runtime& rt, const std::string& name, plat::Transform& parent,
                              const std::string& text, float y) {
-  const float w = static_cast<float>(rt.screen().width);
+  const float w = SceneUi::kWidth;
   GameObject* n = SceneUi::image(rt, name, parent, Vec2(w / 2, y), Vec2(w * 0.8f, 200), kPanel, false);
   SceneUi::label(rt, "Text", n->transform(), Vec2(w * 0.4f, 100), text, 52);
   n->setActive(false);
@@ -69,8 +68,8 @@ GameObject* LevelHud::notice(plat::Runtime& rt, const std::string& name, plat::T
 }
 
 PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam) {
-  const float w = static_cast<float>(rt.screen().width);
-  const float h = static_cast<float>(rt.screen().height);
+  const float w = SceneUi::kWidth;
+  const float h = SceneUi::kHeight;
   GameObject* canvas = SceneUi::canvas(rt, "Canvas", kSortingOrder);
   auto* hud = canvas->addComponent<PauseManager>();
 
@@ -122,7 +121,7 @@ PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam) {
 }
 
 void LevelHud::buildBoosterBar(plat::Runtime& rt, PauseManager& hud, plat::Transform& parent) {
-  const float w = static_cast<float>(rt.screen().width);
+  const float w = SceneUi::kWidth;
   const char* ops[kBoosterCount] = {"Use_Hammer", "Use_cleaner", "Add_Hole", "ChangeScrews"};
   plat::Ref<plat::Text>* counts[kBoosterCount] = {&hud.H_count, &hud.C_count, &hud.D_count, &hud.shuffle_count};
   plat::Ref<GameObject>* plus[kBoosterCount] = {&hud.plusBtn_Hammer, &hud.plusBtn_Cleaner, &hud.plusBtn_Drill,
@@ -151,8 +150,8 @@ void LevelHud::buildBoosterBar(plat::Runtime& rt, PauseManager& hud, plat::Trans
 }
 
 void LevelHud::buildBuyPopups(plat::Runtime& rt, PauseManager& hud, plat::Transform& parent) {
-  const float w = static_cast<float>(rt.screen().width);
-  const float h = static_cast<float>(rt.screen().height);
+  const float w = SceneUi::kWidth;
+  const float h = SceneUi::kHeight;
   const BoosterWiring wiring[kBoosterCount] = {
       {"buy_hammer_popup", "buy_hammer_coins", 1, "afterWatching_AD_AddHammer", "close_buy_hammer_popup",
        "Buy a hammer"},
@@ -179,8 +178,8 @@ void LevelHud::buildBuyPopups(plat::Runtime& rt, PauseManager& hud, plat::Transf
 }
 
 void LevelHud::buildPauseMenu(plat::Runtime& rt, PauseManager& hud, plat::Transform& parent) {
-  const float w = static_cast<float>(rt.screen().width);
-  const float h = static_cast<float>(rt.screen().height);
+  const float w = SceneUi::kWidth;
+  const float h = SceneUi::kHeight;
   hud.StorePanel = popup(rt, "StorePanel", parent, "Store");
   SceneUi::button(rt, "CloseButton", hud.StorePanel->transform(), Vec2(w / 2, h * 0.35f), "Close", &hud,
                   "Close_StorePage");
@@ -195,8 +194,8 @@ void LevelHud::buildPauseMenu(plat::Runtime& rt, PauseManager& hud, plat::Transf
 }
 
 void LevelHud::buildRescueOffers(plat::Runtime& rt, PauseManager& hud, plat::Transform& pt) {
-  const float w = static_cast<float>(rt.screen().width);
-  const float h = static_cast<float>(rt.screen().height);
+  const float w = SceneUi::kWidth;
+  const float h = SceneUi::kHeight;
   const Vec2 yes(w / 2, h * 0.45f), no(w / 2, h * 0.35f);
   hud.watchvideo_screwContainer = popup(rt, "watchvideo_screwContainer", pt, "Out of space! Open a slot?");
   auto* slotOffer = hud.watchvideo_screwContainer->addComponent<NonColoredLastScrewPopUp>();

@@ -50,8 +50,8 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
   JamTemplates::registerAll(rt);
   rt.module<plat::EventSystem>();  // interface touches (and the input it reads)
   plat::Camera* cam = buildCamera(rt, setup);
-  const float w = static_cast<float>(rt.screen().width);
-  const float h = static_cast<float>(rt.screen().height);
+  const float w = SceneUi::kWidth;
+  const float h = SceneUi::kHeight;
 
   // Level flow: the manager, its sound bank, the tap blocker shown with a result, the level objects.
   GameObject* flowObj = rt.createObject("LevelManager");
@@ -105,8 +105,8 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
 
 // Tutorial overlay: nothing in it takes touches except its buttons, so taps reach the screws.
 void LevelScene::buildTutorial(plat::Runtime& rt, const Setup& setup, plat::Transform& canvas) {
-  const float w = static_cast<float>(rt.screen().width);
-  const float h = static_cast<float>(rt.screen().height);
+  const float w = SceneUi::kWidth;
+  const float h = SceneUi::kHeight;
   const Vec2 yes(w / 2, h * 0.45f);
   GameObject* tutorialObj = SceneUi::fill(rt, "Tutorial", canvas);
   auto* tutorial = tutorialObj->addComponent<TutorialHandler>();

@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -18,6 +19,10 @@ GameObject* SceneUi::canvas(plat::Runtime& rt, const std::string& name, int sort
   auto* c = go->addComponent<plat::Canvas>();
   c->setRenderMode(plat::Canvas::RenderMode::ScreenSpaceOverlay);
   c->setSortingOrder(sortingOrder);
+  auto* scaler = go->addComponent<plat::CanvasScaler>();
+  scaler->setScaleMode(plat::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->setReferenceResolution(Vec2(kWidth, kHeight));
+  scaler->setMatchWidthOrHeight(0);
   return go;
 }
 

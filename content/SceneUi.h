@@ -19,6 +19,9 @@ class Transform;
 
 class SceneUi {
  public:
+  /// Interface layouts are made for this reference screen; canvases scale it to the real one.
+  static constexpr float kWidth = 1080;
+  static constexpr float kHeight = 2340;
   /// A root screen canvas drawn at a sorting order.
   static plat::GameObject* canvas(plat::Runtime& rt, const std::string& name, int sortingOrder);
   /// An element centred at a point given in pixels from the parent's lower-left corner.
