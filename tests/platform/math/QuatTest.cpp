@@ -9,12 +9,6 @@
 namespace plat {
 namespace {
 
-void expectNear(const Vec3& a, const Vec3& b, float tol) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
-
 struct TurnCase {
   Vec3 euler;
   Vec3 input;

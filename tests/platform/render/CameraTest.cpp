@@ -1,6 +1,8 @@
 // Cameras: conversions between world, viewport and screen points, rays, main camera.
 #include <gtest/gtest.h>
 
+#include "MathPrinters.h"
+
 #include <cmath>
 
 #include "TestRuntime.h"
@@ -9,12 +11,6 @@
 
 namespace plat::test {
 namespace {
-
-void expectNear(const Vec3& a, const Vec3& b, float tol, const std::string& what) {
-  EXPECT_NEAR(a.x, b.x, tol) << what;
-  EXPECT_NEAR(a.y, b.y, tol) << what;
-  EXPECT_NEAR(a.z, b.z, tol) << what;
-}
 
 struct CamCase {
   const char* label;
