@@ -9,13 +9,14 @@ class Prefs {
   static int getInt(const std::string& key, int def = 0);
   static float getFloat(const std::string& key, float def = 0);
   static std::string getString(const std::string& key, const std::string& def = "");
-  static void setInt(const std::string& key, int v);
-  static void setFloat(const std::string& key, float v);
-  static void setString(const std::string& key, const std::string& v);
+  /// The setters keep the value in memory either way; false when it did not reach the file.
+  static bool setInt(const std::string& key, int v);
+  static bool setFloat(const std::string& key, float v);
+  static bool setString(const std::string& key, const std::string& v);
   static bool hasKey(const std::string& key);
-  static void deleteKey(const std::string& key);
-  static void deleteAll();
-  static void save();   ///< durable against a machine crash
+  static bool deleteKey(const std::string& key);  ///< false when the file was not changed
+  static bool deleteAll();                        ///< false when the file was not changed
+  static bool save();   ///< durable against a machine crash; false on failure
 };
 
 }  // namespace plat
