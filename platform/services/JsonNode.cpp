@@ -29,12 +29,17 @@ bool tooDeep(const std::string& text, int limit) {
 
 }  // namespace
 
+std::string JsonNode::refusal(const std::string& text) {
+  const size_t nul = text.find('\0');
+  if (nul != std::string::npos) return "text holds a NUL byte at offset " + std::to_string(nul);
+  if (tooDeep(text, kMaxDepth)) return "JSON nested deeper than " + std::to_string(kMaxDepth) + " levels";
+  return {};
+}
+
 JsonNode JsonNode::parse(const std::string& text) {
   JsonNode out;
-  if (tooDeep(text, kMaxDepth)) {
-    out.error_ = "JSON nested deeper than " + std::to_string(kMaxDepth) + " levels";
-    return out;
-  }
+  out.error_ = refusal(text);
+  if (!out.error_.empty()) return out;
   auto doc = std::make_shared<Json>();
   try {
     *doc = Json::parse(text);

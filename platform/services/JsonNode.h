@@ -24,6 +24,9 @@ class JsonNode {
   JsonNode() = default;
   /// Parses text; an invalid node with error() when it is not one well-formed JSON value.
   static JsonNode parse(const std::string& text);
+  /// Why text must not reach a JSON parser: a NUL byte (parsers stop there and ignore the
+  /// rest) or nesting deeper than kMaxDepth; empty when it may be parsed. Every JSON reader checks it.
+  static std::string refusal(const std::string& text);
 
   /// Whether the node holds a value.
   bool valid() const { return node_ != nullptr; }

@@ -38,21 +38,31 @@ void initCurlOnce() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-long millis(double seconds) { return static_cast<long>(std::max(0.001, seconds) * 1000.0); }
+// Milliseconds for curl, from seconds kept within 1 ms and a day (NaN gives 1 ms).
+long millis(double seconds) {
+  if (!(seconds >= 0.001)) seconds = 0.001;
+  if (seconds > 86400.0) seconds = 86400.0;
+  return static_cast<long>(seconds * 1000.0);
+}
 
 }  // namespace
 
-LocalHttpClient::LocalHttpClient(HttpLimits limits) : limits_(limits) { initCurlOnce(); }
+LocalHttpClient::LocalHttpClient(HttpLimits limits) : limits_(limits) {
+  initCurlOnce();
+  if (limits_.maxInFlight < 1) limits_.maxInFlight = 1;
+}
 
 LocalHttpClient::~LocalHttpClient() {
-  std::vector<Transfer> all;
+  std::deque<std::shared_ptr<HttpRequest>> waiting;
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    all.swap(transfers_);
+    stopping_ = true;
+    waiting.swap(waiting_);
+    for (auto& r : running_) r->abort();
   }
-  for (auto& t : all) t.request->abort();
-  for (auto& t : all)
-    if (t.thread.joinable()) t.thread.join();
+  wake_.notify_all();
+  for (auto& r : waiting) r->finish(HttpResult::NetworkError, 0, {}, "aborted");
+  for (auto& t : workers_) t.join();
 }
 
 std::shared_ptr<HttpRequest> LocalHttpClient::get(const std::string& url) {
@@ -62,26 +72,37 @@ std::shared_ptr<HttpRequest> LocalHttpClient::get(const std::string& url) {
     req->finish(HttpResult::NetworkError, 0, {}, "empty address");
     return req;
   }
-  joinFinished();
-  std::lock_guard<std::mutex> lock(mutex_);
-  transfers_.push_back({req, std::thread([req, limits = limits_] { run(*req, limits); })});
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waiting_.push_back(req);
+    if (idle_ < static_cast<int>(waiting_.size()) && static_cast<int>(workers_.size()) < limits_.maxInFlight)
+      workers_.emplace_back([this] { work(); });
+  }
+  wake_.notify_one();
   return req;
 }
 
-void LocalHttpClient::joinFinished() {
-  std::vector<Transfer> done;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto split = std::partition(transfers_.begin(), transfers_.end(),
-                                [](const Transfer& t) { return !t.request->isDone(); });
-    done.assign(std::make_move_iterator(split), std::make_move_iterator(transfers_.end()));
-    transfers_.erase(split, transfers_.end());
+void LocalHttpClient::work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    ++idle_;
+    wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    --idle_;
+    if (stopping_) return;
+    std::shared_ptr<HttpRequest> req = std::move(waiting_.front());
+    waiting_.pop_front();
+    running_.push_back(req);
+    lock.unlock();
+    if (req->abortRequested())
+      req->finish(HttpResult::NetworkError, 0, {}, "aborted");
+    else
+      run(*req, limits_);
+    lock.lock();
+    running_.erase(std::find(running_.begin(), running_.end(), req));
   }
-  for (auto& t : done)
-    if (t.thread.joinable()) t.thread.join();  // finished: returns at once
 }
 
-void LocalHttpClient::run(HttpRequest& request, HttpLimits limits) {
+void LocalHttpClient::run(HttpRequest& request, const HttpLimits& limits) {
   CURL* h = curl_easy_init();
   if (!h) {
     request.finish(HttpResult::NetworkError, 0, {}, "cannot create a transfer");
@@ -97,7 +118,7 @@ void LocalHttpClient::run(HttpRequest& request, HttpLimits limits) {
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
+  curl_easy_setopt(h, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, limits.maxRedirects)));
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, millis(limits.connectTimeout));
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, millis(limits.totalTimeout));
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -1,9 +1,12 @@
 #pragma once
-// LocalHttpClient: GET requests over the network, each on its own worker
-// thread, with connect and total timeouts, TLS verification, a redirect limit,
-// only http and https, and a cap on the body size. Destruction aborts and
-// joins every transfer.
+// LocalHttpClient: GET requests over the network on a few worker threads
+// (requests beyond them wait in order), with connect and total timeouts, TLS
+// verification, a redirect limit, only http and https, and a cap on the body
+// size. Destruction aborts and joins every transfer; waiting requests end as
+// aborted.
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -19,6 +22,7 @@ struct HttpLimits {
   double totalTimeout = 30;         ///< seconds for the whole transfer
   size_t maxBodyBytes = 1 << 20;    ///< larger bodies fail
   int maxRedirects = 5;             ///< redirects followed
+  int maxInFlight = 4;              ///< transfers running at once; later requests wait their turn
 };
 
 class LocalHttpClient : public HttpClient {
@@ -30,16 +34,17 @@ class LocalHttpClient : public HttpClient {
   std::shared_ptr<HttpRequest> get(const std::string& url) override;
 
  private:
-  struct Transfer {
-    std::shared_ptr<HttpRequest> request;
-    std::thread thread;
-  };
-  static void run(HttpRequest& request, HttpLimits limits);
-  void joinFinished();
+  static void run(HttpRequest& request, const HttpLimits& limits);
+  void work();  // one worker: runs waiting requests until the client stops
 
   HttpLimits limits_;
   std::mutex mutex_;
-  std::vector<Transfer> transfers_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<HttpRequest>> waiting_;
+  std::vector<std::shared_ptr<HttpRequest>> running_;
+  std::vector<std::thread> workers_;
+  int idle_ = 0;           // workers waiting for a request
+  bool stopping_ = false;
 };
 
 }  // namespace plat

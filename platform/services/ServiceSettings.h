@@ -31,22 +31,26 @@ struct ServiceSettings {
   std::string remoteSettingsUrl;           ///< full address (with access parameters) of the remote settings document
   std::string storeDetailsAddress = "https://store.example/details?id=";  ///< store page prefix; the app identifier follows
   std::string leaderboardId = "leaderboard-total-score";  ///< the game's leaderboard
-  double httpConnectTimeout = 10;          ///< seconds to connect
-  double httpTotalTimeout = 30;            ///< seconds for a whole request
-  size_t httpMaxBodyBytes = 1 << 20;       ///< larger answers fail
-  int httpMaxRedirects = 5;                ///< redirects followed
+  double httpConnectTimeout = 10;          ///< seconds to connect (0.001 to 600)
+  double httpTotalTimeout = 30;            ///< seconds for a whole request (0.001 to 3600)
+  size_t httpMaxBodyBytes = 1 << 20;       ///< larger answers fail (1 to 2^30)
+  int httpMaxRedirects = 5;                ///< redirects followed (0 to 20)
   std::string openerProgram = "xdg-open";  ///< program that opens an address (searched in PATH)
   std::string analyticsFile = "analytics.jsonl";  ///< local analytics log, in the data folder
-  double localAdLoadSeconds = 0.5;         ///< local ads: time a load takes
-  double localAdShowSeconds = 3;           ///< local ads: time a full-screen ad stays before it closes
-  int localOsLevel = 34;                   ///< local runtime bridge: reported OS level
+  double localAdLoadSeconds = 0.5;         ///< local ads: time a load takes (0 to 600 s)
+  double localAdShowSeconds = 3;           ///< local ads: time a full-screen ad stays before it closes (0 to 600 s)
+  int localOsLevel = 34;                   ///< local runtime bridge: reported OS level (1 to 1000)
   std::string localPlayerName = "Player";  ///< local sign-in: player name
   std::string localPlayerId = "local-player";  ///< local sign-in: player id
 
+  /// Largest settings file read; a longer one is refused.
+  static constexpr size_t kMaxFileBytes = 1 << 20;
   /// The neutral stand-in unit ids used as defaults.
   static AdUnitIds testUnits();
   /// Defaults overridden by the members present in the JSON file at path; a missing
-  /// file gives the defaults, a bad file or member is logged and ignored.
+  /// file gives the defaults, a bad file (too large, a folder, a NUL byte, not JSON) or a bad
+  /// member (wrong type, out of range, a fraction where a whole number is needed) is logged
+  /// and ignored.
   static ServiceSettings load(const std::string& path);
   /// The unit ids the game should use now (test or live).
   const AdUnitIds& adUnits() const { return useTestAds ? testAdUnits : liveAdUnits; }

@@ -45,6 +45,7 @@ class TinyServer {
     for (int c : held_) ::close(c);
     ::close(fd_);
   }
+  int accepted() const { return accepted_; }  ///< connections taken so far
   std::string url(const std::string& path = "/settings") const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
   }
@@ -56,6 +57,7 @@ class TinyServer {
       if (::poll(&p, 1, 20) <= 0) continue;
       int c = ::accept(fd_, nullptr, nullptr);
       if (c < 0) continue;
+      ++accepted_;
       if (silent_) {
         held_.push_back(c);
         continue;
@@ -87,6 +89,7 @@ class TinyServer {
   int fd_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
+  std::atomic<int> accepted_{0};
   std::vector<int> held_;
   std::thread thread_;
 };
@@ -159,6 +162,35 @@ TEST(LocalHttp, DestroyingTheClientAbortsATransferInFlight) {
   client.reset();  // joins: must not wait for the 30 s timeout
   EXPECT_TRUE(req->isDone());
   EXPECT_EQ(req->result(), HttpResult::NetworkError);
+}
+
+TEST(LocalHttp, ABurstOfRequestsRunsAFewAtATimeAndTheRestWaitTheirTurn) {
+  test::TestRuntime t;
+  LogCapture quiet;
+  {
+    // A server that never answers: only the requests in flight reach it.
+    TinyServer silent("", true);
+    auto client = std::make_unique<LocalHttpClient>(HttpLimits{5.0, 30.0, 1 << 20, 5, 3});
+    std::vector<std::shared_ptr<HttpRequest>> burst;
+    for (int i = 0; i < 12; ++i) burst.push_back(client->get(silent.url()));
+    for (int i = 0; i < 200 && silent.accepted() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(silent.accepted(), 3);
+    client.reset();  // aborts those in flight and ends the waiting ones
+    for (const auto& r : burst) {
+      EXPECT_TRUE(r->isDone());
+      EXPECT_EQ(r->result(), HttpResult::NetworkError);
+    }
+  }
+  // Waiting requests run once those before them end.
+  TinyServer server(httpResponse(200, "{}"));
+  LocalHttpClient client(HttpLimits{1.0, 5.0, 1 << 20, 5, 2});
+  std::vector<std::shared_ptr<HttpRequest>> burst;
+  for (int i = 0; i < 10; ++i) burst.push_back(client.get(server.url()));
+  for (const auto& r : burst) {
+    ASSERT_TRUE(pollUntilDone(t, *r, 500));
+    EXPECT_EQ(r->result(), HttpResult::Success);
+  }
 }
 
 TEST(ScriptedHttp, RepliesPerAddressFinishOnTheWorker) {

@@ -73,6 +73,15 @@ TEST(JsonNode, MalformedDocumentsAreRejected) {
   EXPECT_TRUE(JsonNode::parse(std::string(JsonNode::kMaxDepth, '[') + std::string(JsonNode::kMaxDepth, ']')).valid());
 }
 
+TEST(JsonNode, TextWithANulByteIsRefusedNotReadUpToIt) {
+  using namespace std::string_literals;
+  for (const std::string& text : {"{\"a\":1}\0garbage"s, "{\"a\":1}\0"s, "\0{\"a\":1}"s, "{\"a\":\"x\0y\"}"s}) {
+    JsonNode n = JsonNode::parse(text);
+    EXPECT_FALSE(n.valid()) << n.text();
+    EXPECT_NE(n.error().find("NUL byte"), std::string::npos) << n.error();
+  }
+}
+
 // Reads every node of a tree through the reader's interface, including one
 // entry past the end of each container; returns the number of valid nodes.
 size_t walk(const JsonNode& n, int depth = 0) {
