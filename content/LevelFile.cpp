@@ -6,15 +6,51 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Palette.h"
+#include "platform/services/JsonNode.h"
 
 using nlohmann::json;
 
 namespace {
 
+// Largest coordinate of a position, edge of a size and turn of a yaw: far beyond any
+// level, well inside what the physics and the camera handle.
+constexpr double kMaxCoordinate = 1000;
+constexpr double kMaxYaw = 3600;
+
+// A whole JSON number within [lo, hi], judged on the number as written (never narrowed first).
+bool wholeIn(const json& v, long long lo, long long hi, long long& out) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<unsigned long long>();
+    if (hi < 0 || u > static_cast<unsigned long long>(hi)) return false;
+    out = static_cast<long long>(u);
+  } else if (v.is_number_integer()) {
+    out = v.get<long long>();
+  } else {
+    return false;
+  }
+  return out >= lo && out <= hi;
+}
+
+// A finite JSON number within [-limit, limit].
+bool finiteIn(const json& v, double limit, float& out) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::abs(d) > limit) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+std::string limitText(double limit) { return std::to_string(static_cast<long long>(limit)); }
+
 // Reads a palette colour given as an index or a name.
 bool readColor(const json& v, int& out, const std::string& where, std::string& error) {
   if (v.is_number_integer()) {
-    out = v.get<int>();
+    long long index = 0;
+    if (!wholeIn(v, 0, Palette::size() - 1, index)) {
+      error = where + ": colour index " + v.dump() + " is outside the palette of " + std::to_string(Palette::size());
+      return false;
+    }
+    out = static_cast<int>(index);
   } else if (v.is_string()) {
     out = Palette::indexOfName(v.get<std::string>());
     if (out < 0) {
@@ -43,7 +79,11 @@ bool readNumbers(const json& v, size_t n, float* out, const std::string& where, 
       error = where + ": needs " + std::to_string(n) + " numbers";
       return false;
     }
-    out[i] = v[i].get<float>();
+    if (!finiteIn(v[i], kMaxCoordinate, out[i])) {
+      error = where + "[" + std::to_string(i) + "]: needs a finite number from -" + limitText(kMaxCoordinate) +
+              " to " + limitText(kMaxCoordinate);
+      return false;
+    }
   }
   return true;
 }
@@ -51,12 +91,12 @@ bool readNumbers(const json& v, size_t n, float* out, const std::string& where, 
 bool readInt(const json& obj, const char* key, int lo, int hi, int& out, const std::string& where,
              std::string& error) {
   if (!obj.contains(key)) return true;  // keeps the default
-  const json& v = obj[key];
-  if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi) {
+  long long v = 0;
+  if (!wholeIn(obj[key], lo, hi, v)) {
     error = where + "." + key + ": needs a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
     return false;
   }
-  out = v.get<int>();
+  out = static_cast<int>(v);
   return true;
 }
 
@@ -122,12 +162,9 @@ bool readBlocks(const json& list, const std::string& listName, int modelIndex, L
       }
       k.size = plat::Vec3(v[0], v[1], v[2]);
     }
-    if (b.contains("yaw")) {
-      if (!b["yaw"].is_number()) {
-        error = where + ".yaw: needs a number";
-        return false;
-      }
-      k.yaw = b["yaw"].get<float>();
+    if (b.contains("yaw") && !finiteIn(b["yaw"], kMaxYaw, k.yaw)) {
+      error = where + ".yaw: needs a finite number of degrees from -" + limitText(kMaxYaw) + " to " + limitText(kMaxYaw);
+      return false;
     }
     for (const char* flag : {"cover", "swing"}) {
       if (!b.contains(flag)) continue;
@@ -189,6 +226,10 @@ bool readBlocks(const json& list, const std::string& listName, int modelIndex, L
 }  // namespace
 
 std::optional<LevelFile> LevelFile::parse(const std::string& text, std::string& error) {
+  if (const std::string why = plat::JsonNode::refusal(text); !why.empty()) {
+    error = "level: " + why;
+    return std::nullopt;
+  }
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
     error = "level: not valid JSON";
@@ -216,11 +257,12 @@ std::optional<LevelFile> LevelFile::parse(const std::string& text, std::string& 
     }
     lf.unlockedSlots.clear();
     for (const json& v : s) {
-      if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() >= kSlotCount) {
+      long long slot = 0;
+      if (!wholeIn(v, 0, kSlotCount - 1, slot)) {
         error = "level.unlockedSlots: slot numbers run from 0 to " + std::to_string(kSlotCount - 1);
         return std::nullopt;
       }
-      lf.unlockedSlots.push_back(v.get<int>());
+      lf.unlockedSlots.push_back(static_cast<int>(slot));
     }
   }
 

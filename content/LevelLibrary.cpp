@@ -1,10 +1,7 @@
 #include "content/LevelLibrary.h"
 
-#include <cstring>
-#include <fstream>
-#include <sstream>
-
 #include "platform/base/Log.h"
+#include "platform/base/TextFile.h"
 
 namespace {
 std::string& folderSetting() {
@@ -41,11 +38,11 @@ std::optional<std::string> LevelLibrary::text(const std::string& name) {
     return std::nullopt;
   }
   if (!folder().empty()) {
-    std::ifstream in(folder() + "/" + name, std::ios::binary);
-    if (in) {
-      std::ostringstream s;
-      s << in.rdbuf();
-      return s.str();
+    std::string body, error;
+    switch (plat::TextFile::read(folder() + "/" + name, body, error)) {
+      case plat::TextFile::Result::Ok: return body;
+      case plat::TextFile::Result::Missing: break;  // the built-in copy serves
+      case plat::TextFile::Result::Failed: plat::Log::error("LevelLibrary: ", error); return std::nullopt;
     }
   }
   for (const Entry& e : embedded())

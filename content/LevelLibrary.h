@@ -22,7 +22,8 @@ class LevelLibrary {
   static int flatLevelCount();                    ///< consecutive flat levels from index 0
   static std::string threeDLevelName(int index);  ///< "3d_<index>.json"
   static int threeDLevelCount();                  ///< consecutive 3D levels from index 0
-  /// Text of a listed file: the folder's copy when present, else the built-in one.
+  /// Text of a listed file: the folder's copy when present (at most 1 MiB; a larger one or a
+  /// folder of that name is an error, logged), else the built-in one.
   static std::optional<std::string> text(const std::string& name);
   /// The parsed flat level of an index; a missing or bad file logs an error and gives nullopt.
   static std::optional<LevelFile> flatLevel(int index);

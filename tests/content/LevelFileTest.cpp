@@ -2,11 +2,18 @@
 // and the built-in flat levels.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "content/LevelFile.h"
 #include "content/LevelLibrary.h"
 #include "content/Palette.h"
+#include "platform/base/LogCapture.h"
+#include "platform/base/TextFile.h"
+#include "platform/services/JsonNode.h"
 
 namespace content_test {
 namespace {
@@ -81,8 +88,67 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FlatSize", "[2, 0.2, 1]", "[2, 0, 1]", "edges must be positive"},
         BadCase{"ShortPosition", "[0, 0, 0]", "[0, 0]", "position: needs 3 numbers"},
         BadCase{"ScrewsAndHolesDiffer", "\"holes\": 2", "\"holes\": 3", "colour Red has 2 screws but 3 container holes"},
-        BadCase{"NoContainers", "\"containers\": [", "\"containers\": [], \"x\": [", "at least one container"}),
+        BadCase{"NoContainers", "\"containers\": [", "\"containers\": [], \"x\": [", "at least one container"},
+        // Whole numbers are judged as written, never narrowed to an int first.
+        BadCase{"ColourPastTheIntRange", "\"color\": 3", "\"color\": 4294967296", "colour index 4294967296 is outside"},
+        BadCase{"ColourOnePastTheIntRange", "\"color\": 3", "\"color\": 4294967297", "colour index 4294967297"},
+        BadCase{"ColourFarPastTheIntRange", "\"color\": 3", "\"color\": 18446744073709551615", "colour index"},
+        BadCase{"HolesPastTheIntRange", "\"holes\": 2", "\"holes\": 4294967298", "containers[0].holes"},
+        BadCase{"HiddenPastTheIntRange", "\"hidden\": 2", "\"hidden\": -4294967295", "containers[1].hidden"},
+        BadCase{"BufferPastTheIntRange", "\"buffer\": 4", "\"buffer\": 4294967300", "level.buffer"},
+        BadCase{"SlotPastTheIntRange", "[3, 4]", "[3, 4294967300]", "slot numbers run from 0 to 4"},
+        // Numbers that overflow a float (JSON itself has no infinity), and magnitudes no level has.
+        BadCase{"PositionPastFloats", "[0, 0, 0]", "[0, 1e39, 0]", "blocks[0].position[1]: needs a finite number"},
+        BadCase{"HugePosition", "[0, 0, 0]", "[1e30, 0, 0]", "blocks[0].position[0]: needs a finite number"},
+        BadCase{"HugeSize", "[2, 0.2, 1]", "[2, 0.2, 1e39]", "blocks[0].size[2]: needs a finite number"},
+        BadCase{"SpotPastFloats", "[0.5, 0]", "[0.5, -1e300]", "screws[1].spot[1]: needs a finite number"},
+        BadCase{"HugeYaw", "\"size\": [2, 0.2, 1]", "\"yaw\": 1e300, \"size\": [2, 0.2, 1]", "blocks[0].yaw"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(LevelFile, TextWithANulByteOrTooDeepANestingIsRefused) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* error;
+  };
+  const std::string deep = std::string(plat::JsonNode::kMaxDepth, '[') + std::string(plat::JsonNode::kMaxDepth, ']');
+  const Case cases[] = {
+      {"GarbageAfterANul", std::string(kGood) + "\0 garbage"s, "NUL byte"},
+      {"NulInside", "{\"name\": \"a\0b\"}"s, "NUL byte"},
+      {"TooDeep", "{\"x\": " + deep + "}", "nested deeper than"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(LevelFile::parse(c.text, error)) << c.what;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+TEST(LevelLibrary, AFolderCopyThatIsBadIsReportedWithItsFileAndField) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("sj-levels-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / LevelLibrary::threeDLevelName(0));  // a folder where a file belongs
+  std::string bad = *LevelLibrary::text(LevelLibrary::flatLevelName(0));
+  const std::string first = "\"position\": [0,";
+  const size_t at = bad.find(first);
+  ASSERT_NE(at, std::string::npos);
+  bad.replace(at, first.size(), "\"position\": [1e39,");
+  std::ofstream(dir / LevelLibrary::flatLevelName(0)) << bad;
+  std::ofstream(dir / LevelLibrary::flatLevelName(1)) << std::string(plat::TextFile::kDefaultLimit + 1, ' ');
+  LevelLibrary::setFolder(dir.string());
+  plat::LogCapture cap;
+  EXPECT_FALSE(LevelLibrary::flatLevel(0));
+  EXPECT_FALSE(LevelLibrary::flatLevel(1));
+  EXPECT_FALSE(LevelLibrary::threeDLevel(0));
+  LevelLibrary::setFolder("");
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(cap.count(plat::LogLevel::Error), 3);
+  EXPECT_NE(cap.lines()[0].text.find("flat_0.json: blocks[0].position"), std::string::npos) << cap.lines()[0].text;
+  EXPECT_NE(cap.lines()[1].text.find("flat_1.json' is larger than"), std::string::npos) << cap.lines()[1].text;
+  EXPECT_NE(cap.lines()[2].text.find("3d_0.json' is a folder"), std::string::npos) << cap.lines()[2].text;
+}
 
 // A 3D level: two models that follow one another, spots on several faces.
 const char* kModels = R"({
