@@ -1,13 +1,16 @@
 #include "app/AppOptions.h"
 
-#include <cstdlib>
+#include <charconv>
 
 namespace {
-bool toLong(const std::string& s, long& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  long v = std::strtol(s.c_str(), &end, 10);
-  if (*end != '\0') return false;
+// Plain decimal digits only (no sign, spaces, hex or exponent), at most max.
+bool toWhole(const std::string& s, long max, long& out) {
+  if (s.empty() || s.size() > 12) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  long v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || v > max) return false;
   out = v;
   return true;
 }
@@ -40,18 +43,22 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       if (!value(o.input)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
+      if (o.dataDir.empty()) {
+        error = "--data-dir needs a folder, not an empty name";
+        return std::nullopt;
+      }
     } else if (a == "--frames") {
       long n = 0;
       if (!value(v)) return std::nullopt;
-      if (!toLong(v, n) || n < 0) {
-        error = "--frames needs a whole number >= 0, not '" + v + "'";
+      if (!toWhole(v, kMaxFrames, n)) {
+        error = "--frames needs a whole number from 0 to " + std::to_string(kMaxFrames) + ", not '" + v + "'";
         return std::nullopt;
       }
       o.frames = n;
     } else if (a == "--seed") {
       long n = 0;
       if (!value(v)) return std::nullopt;
-      if (!toLong(v, n) || n < 0 || n > 0xffffffffL) {
+      if (!toWhole(v, 0xffffffffL, n)) {
         error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
         return std::nullopt;
       }
@@ -68,7 +75,7 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
 std::string AppOptions::usage() {
   return "usage: screwjam [options]\n"
          "  --scene NAME     first scene to load (default: the first scene of the game)\n"
-         "  --frames N       run N frames, then quit (default: until the game quits)\n"
+         "  --frames N       run N frames (at most 10000000), then quit (default: until the game quits)\n"
          "  --data-dir DIR   folder of the stored settings (default: .screwjam)\n"
          "  --seed N         seed of the engine's random source\n"
          "  --input FILE     replay a script of taps and drags (lines: TIME tap X Y | TIME tap @NAME |\n"

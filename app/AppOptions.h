@@ -5,6 +5,8 @@
 #include <vector>
 
 struct AppOptions {
+  static constexpr long kMaxFrames = 10'000'000;  ///< largest --frames (about 46 hours at 60 frames a second)
+
   std::string scene;          ///< first scene ("" = the first registered)
   long frames = -1;           ///< frames to run (-1 = until the game quits)
   std::string dataDir = ".screwjam";  ///< folder of the preference store
@@ -15,7 +17,8 @@ struct AppOptions {
   bool verbose = false;       ///< keep the engine log on after start-up
   bool help = false;          ///< print the usage and exit
 
-  /// Parses argv; on a bad flag returns nullopt and fills error.
+  /// Parses argv; on a bad flag returns nullopt and fills error. Numbers are plain decimal
+  /// digits within their range; the data folder must not be empty.
   static std::optional<AppOptions> parse(const std::vector<std::string>& args, std::string& error);
   static std::string usage();  ///< the --help text
 };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "platform/base/Log.h"
+#include "platform/base/TextFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -61,6 +61,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
     Step s;
     s.line = lineNo;
     if (!readNumber(in, s.time) || s.time < 0) return fail("needs a time in seconds (>= 0) first");
+    if (s.time > kMaxTime) return fail("a time of at most " + std::to_string(static_cast<int>(kMaxTime)) + " seconds");
     if (s.time < last) return fail("times must not go backwards");
     last = s.time;
     std::string verb;
@@ -73,6 +74,8 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
       double d = 0;
       if (!readPoint(in, s.from) || !readPoint(in, s.to) || !readNumber(in, d) || d < 0)
         return fail("drag needs FROM TO SECONDS (points as X Y or @name)");
+      if (d > kMaxDragSeconds)
+        return fail("a drag lasts at most " + std::to_string(static_cast<int>(kMaxDragSeconds)) + " seconds");
       s.duration = static_cast<float>(d);
     } else {
       return fail("unknown step '" + verb + "' (tap or drag)");
@@ -85,14 +88,9 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read '" + path + "'";
-    return std::nullopt;
-  }
-  std::ostringstream s;
-  s << in.rdbuf();
-  std::optional<InputScript> script = parse(s.str(), error);
+  std::string text;
+  if (plat::TextFile::read(path, text, error, kMaxFileBytes) != plat::TextFile::Result::Ok) return std::nullopt;
+  std::optional<InputScript> script = parse(text, error);
   if (!script) error = path + ": " + error;
   return script;
 }

@@ -37,9 +37,13 @@ class InputScript {
     int line = 0;        ///< line of the script, for messages
   };
 
+  static constexpr double kMaxTime = 3600;       ///< latest step time, seconds (an hour of play)
+  static constexpr double kMaxDragSeconds = 60;  ///< longest drag
+  static constexpr size_t kMaxFileBytes = 1 << 20;  ///< largest script file read
+
   /// Parses a script; on a bad line returns nullopt and an error naming the line.
   static std::optional<InputScript> parse(const std::string& text, std::string& error);
-  /// Reads and parses a script file.
+  /// Reads and parses a script file (at most kMaxFileBytes; a folder is an error).
   static std::optional<InputScript> load(const std::string& path, std::string& error);
 
   /// Injects what is due by the runtime's real time; call once before each frame.

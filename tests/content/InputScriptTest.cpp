@@ -2,6 +2,11 @@
 // callbacks of colliders, and a level won from a script alone.
 #include "FlatLevelFixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "app/InputScript.h"
 #include "platform/base/LogCapture.h"
 #include "platform/input/ColliderPrimitives.h"
@@ -56,8 +61,31 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"UnknownStep", "1 poke 1 2\n", "unknown step 'poke'"},
                       BadLine{"HalfAPoint", "1 tap 5\n", "tap needs X Y or @name"},
                       BadLine{"DragWithoutSeconds", "1 drag 1 2 3 4\n", "drag needs FROM TO SECONDS"},
-                      BadLine{"Extra", "# c\n1 tap 1 2 3\n", "line 2: unexpected '3'"}),
+                      BadLine{"Extra", "# c\n1 tap 1 2 3\n", "line 2: unexpected '3'"},
+                      // Times that would keep a run going for days.
+                      BadLine{"TimePastAnHour", "1e6 tap 1 2\n", "line 1: a time of at most 3600 seconds"},
+                      BadLine{"EndlessDrag", "1 drag 1 2 3 4 1e6\n", "line 1: a drag lasts at most 60 seconds"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(InputScriptFormat, AFileIsReadWithASizeLimitAndAFolderIsAnError) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("sj-script-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "big.txt") << std::string(InputScript::kMaxFileBytes, '#') << "\n0 tap 1 2\n";
+  std::ofstream(dir / "ok.txt") << "0 tap 1 2\n";
+  struct Case {
+    std::filesystem::path path;
+    const char* error;  // "" = loads
+  };
+  for (const Case& c : {Case{dir, "is a folder"}, Case{dir / "big.txt", "is larger than"},
+                        Case{dir / "missing.txt", "does not exist"}, Case{dir / "ok.txt", ""}}) {
+    std::string error;
+    std::optional<InputScript> s = InputScript::load(c.path.string(), error);
+    EXPECT_EQ(s.has_value(), *c.error == 0) << c.path << ": " << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.path << ": " << error;
+  }
+  std::filesystem::remove_all(dir);
+}
 
 // Counts the pointer callbacks a collider receives.
 class PointerCounter : public plat::Behaviour {
