@@ -55,25 +55,18 @@ Quat Quat::euler(const Vec3& d) {
 Vec3 Quat::eulerAngles() const {
   Quat q = normalized();
   double x = q.x, y = q.y, z = q.z, w = q.w;
-  // Rotation matrix elements of R = Ry * Rx * Rz that carry the angles.
-  double m12 = 2.0 * (y * z - w * x);  // -sin(ax)
-  double sinX = -m12;
-  if (sinX > 1.0) sinX = 1.0;
-  if (sinX < -1.0) sinX = -1.0;
-  double ax, ay, az;
-  if (std::fabs(sinX) < 0.9999995) {
-    double m02 = 2.0 * (x * z + w * y), m22 = 1.0 - 2.0 * (x * x + y * y);
-    double m10 = 2.0 * (x * y + w * z), m11 = 1.0 - 2.0 * (x * x + z * z);
-    ax = std::asin(sinX);
-    ay = std::atan2(m02, m22);
-    az = std::atan2(m10, m11);
-  } else {
-    // Looking straight up or down: Y and Z turn about the same axis, so Z is folded into Y.
-    double m00 = 1.0 - 2.0 * (y * y + z * z), m20 = 2.0 * (x * z - w * y);
-    ax = std::asin(sinX);
-    ay = std::atan2(-m20, m00);
-    az = 0.0;
-  }
+  // Elements of R = Ry * Rx * Rz: m02 = sy cx, m22 = cy cx, m12 = -sx; rows 0 and 2 carry Y.
+  const double m00 = 1.0 - 2.0 * (y * y + z * z), m01 = 2.0 * (x * y - w * z), m02 = 2.0 * (x * z + w * y);
+  const double m12 = 2.0 * (y * z - w * x);
+  const double m20 = 2.0 * (x * z - w * y), m21 = 2.0 * (y * z + w * x), m22 = 1.0 - 2.0 * (x * x + y * y);
+  const double cosX = std::hypot(m02, m22);
+  // Y first; then X and Z from Ry^-1 * R = Rx * Rz, whose first row (cz, -sz, 0) holds Z at
+  // every pitch: no arcsine, so the angles stay accurate next to the poles, and an error in
+  // Y is made good by Z. Straight up or down Y and Z turn about one axis: Z folds into Y.
+  const double ay = cosX > 1e-6 ? std::atan2(m02, m22) : std::atan2(-m20, m00);
+  const double sy = std::sin(ay), cy = std::cos(ay);
+  const double ax = std::atan2(-m12, cosX);
+  const double az = std::atan2(-(cy * m01 - sy * m21), cy * m00 - sy * m20);
   return {wrap360(ax * kR2D), wrap360(ay * kR2D), wrap360(az * kR2D)};
 }
 

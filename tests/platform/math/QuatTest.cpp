@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "MathPrinters.h"
 
@@ -42,6 +44,11 @@ TEST(Quat, EulerMatchesComposedAxisRotations) {
                   Quat::angleAxis(e.z, Vec3::forward());
   EXPECT_EQ(Quat::euler(e), composed);
 }
+
+// Euler angles read back in single precision: degrees up to 360 keep about 3e-5
+// of a degree, so a unit vector turned by the angles read back lands within a few
+// float steps of where the rotation itself puts it.
+constexpr float kEulerReadBackError = 8 * std::numeric_limits<float>::epsilon();
 
 struct RoundTripCase {
   Vec3 in;
@@ -87,8 +94,27 @@ TEST(Quat, EulerRoundTripsOverAGridIncludingNearPoleAngles) {
         ASSERT_TRUE(e.x >= 0 && e.x < 360 && e.y >= 0 && e.y < 360 && e.z >= 0 && e.z < 360);
         Vec3 probe(0.3f, -0.5f, 0.8f);
         // Compare the action on a vector: looser than ==, and meaningful near the poles.
-        expectNear(Quat::euler(e) * probe, q * probe, 2e-3f);
+        expectNear(Quat::euler(e) * probe, q * probe, kEulerReadBackError);
       }
+}
+
+TEST(Quat, EulerReadBackNextToThePolesKeepsSinglePrecision) {
+  // Pitches within a twentieth of a degree of straight up or down, and a little further.
+  const float offsets[] = {0, 1e-5f, 1e-4f, 1e-3f, 0.005f, 0.01f, 0.02f, 0.05f, 0.1f, 0.5f};
+  const Vec3 probes[] = {Vec3::right(), Vec3::up(), Vec3::forward(), Vec3(0.6f, -0.48f, 0.64f)};
+  float worst = 0;
+  for (float pole : {90.0f, -90.0f, 270.0f})
+    for (float offset : offsets)
+      for (float sign : {1.0f, -1.0f})
+        for (float y = -175; y <= 180; y += 35)
+          for (float z = -170; z <= 180; z += 50) {
+            const Quat q = Quat::euler(pole + sign * offset, y, z);
+            const Vec3 e = q.eulerAngles();
+            ASSERT_TRUE(e.x >= 0 && e.x < 360 && e.y >= 0 && e.y < 360 && e.z >= 0 && e.z < 360);
+            const Quat back = Quat::euler(e);
+            for (const Vec3& p : probes) worst = std::max(worst, (back * p - q * p).magnitude());
+          }
+  EXPECT_LT(worst, kEulerReadBackError) << worst;
 }
 
 TEST(Quat, LookRotation) {
