@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <thread>
 
@@ -152,6 +153,16 @@ TEST(LocalHttp, AnOversizedBodyAndARefusedConnectionFailVisibly) {
   auto other = client.get("file:///etc/passwd");
   ASSERT_TRUE(pollUntilDone(t, *other, 300));
   EXPECT_EQ(other->result(), HttpResult::NetworkError) << "only http and https";
+}
+
+TEST(LocalHttp, LimitsBeyondAnyUseAreKeptInBoundsNotOverflowed) {
+  // Built directly, not from the settings file that refuses such numbers.
+  TinyServer server(httpResponse(200, "{}"));
+  test::TestRuntime t;
+  LocalHttpClient client({1e300, std::nan(""), 1 << 20, -1, 0});
+  auto req = client.get(server.url());
+  ASSERT_TRUE(pollUntilDone(t, *req, 300));
+  EXPECT_EQ(req->result(), HttpResult::Success);
 }
 
 TEST(LocalHttp, DestroyingTheClientAbortsATransferInFlight) {
