@@ -61,7 +61,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
     Step s;
     s.line = lineNo;
     if (!readNumber(in, s.time) || s.time < 0) return fail("needs a time in seconds (>= 0) first");
-    if (s.time > kMaxTime) return fail("a time of at most " + std::to_string(static_cast<int>(kMaxTime)) + " seconds");
+    if (s.time > kMaxTime) return fail("times run up to " + std::to_string(static_cast<int>(kMaxTime)) + " seconds");
     if (s.time < last) return fail("times must not go backwards");
     last = s.time;
     std::string verb;

@@ -11,7 +11,8 @@
 //   3.0  drag 300 900 800 900 0.4     # from, to, seconds
 //
 // A tap presses and releases one finger over two frames; a drag presses at its
-// start, moves every frame and releases at its end. Steps run one after another.
+// start, moves every frame and releases at its end. Steps run one after another;
+// times run up to an hour and a drag lasts at most a minute.
 #include <optional>
 #include <string>
 #include <vector>

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"DragWithoutSeconds", "1 drag 1 2 3 4\n", "drag needs FROM TO SECONDS"},
                       BadLine{"Extra", "# c\n1 tap 1 2 3\n", "line 2: unexpected '3'"},
                       // Times that would keep a run going for days.
-                      BadLine{"TimePastAnHour", "1e6 tap 1 2\n", "line 1: a time of at most 3600 seconds"},
+                      BadLine{"TimePastAnHour", "1e6 tap 1 2\n", "line 1: times run up to 3600 seconds"},
                       BadLine{"EndlessDrag", "1 drag 1 2 3 4 1e6\n", "line 1: a drag lasts at most 60 seconds"}),
     [](const auto& info) { return std::string(info.param.what); });
 
