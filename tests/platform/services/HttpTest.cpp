@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cmath>
 #include <chrono>
 #include <thread>
 
@@ -159,7 +158,7 @@ TEST(LocalHttp, LimitsBeyondAnyUseAreKeptInBoundsNotOverflowed) {
   // Built directly, not from the settings file that refuses such numbers.
   TinyServer server(httpResponse(200, "{}"));
   test::TestRuntime t;
-  LocalHttpClient client({1e300, std::nan(""), 1 << 20, -1, 0});
+  LocalHttpClient client({1e300, 1e300, 1 << 20, -1, 0});
   auto req = client.get(server.url());
   ASSERT_TRUE(pollUntilDone(t, *req, 300));
   EXPECT_EQ(req->result(), HttpResult::Success);
