@@ -163,7 +163,8 @@ bool readBlocks(const json& list, const std::string& listName, int modelIndex, L
       k.size = plat::Vec3(v[0], v[1], v[2]);
     }
     if (b.contains("yaw") && !finiteIn(b["yaw"], kMaxYaw, k.yaw)) {
-      error = where + ".yaw: needs a finite number of degrees from -" + limitText(kMaxYaw) + " to " + limitText(kMaxYaw);
+      error = where + ".yaw: needs a finite number of degrees from -" + limitText(kMaxYaw) + " to " +
+              limitText(kMaxYaw);
       return false;
     }
     for (const char* flag : {"cover", "swing"}) {

@@ -436,7 +436,8 @@ bool PrefStore::stepWrite(sqlite3_stmt* st, const std::string& what) {
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
   if (rc == SQLITE_DONE) return true;
-  Log::error("preferences: ", what, " in '", path_, "' failed: ", sqlite3_errmsg(db_), "; the change is kept in memory");
+  Log::error("preferences: ", what, " in '", path_, "' failed: ", sqlite3_errmsg(db_),
+             "; the change is kept in memory");
   return false;
 }
 

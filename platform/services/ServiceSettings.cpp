@@ -42,7 +42,8 @@ Field number(T& target, double lo, double hi) {
     constexpr bool whole = std::is_integral_v<T>;
     const auto range = [&] {
       std::ostringstream s;
-      s << std::setprecision(12) << (whole ? "must be a whole number from " : "must be a number from ") << lo << " to " << hi;
+      s << std::setprecision(12) << (whole ? "must be a whole number from " : "must be a number from ") << lo
+        << " to " << hi;
       return s.str();
     };
     if (!v.is_number()) return "has the wrong type";

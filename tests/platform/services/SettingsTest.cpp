@@ -127,8 +127,8 @@ TEST(ServiceSettings, AFileTooLargeAFolderOrANulByteIsRefusedWhole) {
   const Case cases[] = {
       {"tooLarge",
        [&] {
-         std::ofstream(path, std::ios::trunc) << "{\"openerProgram\": \"x\"," << std::string(ServiceSettings::kMaxFileBytes, ' ')
-                                              << "}";
+         std::ofstream(path, std::ios::trunc)
+             << "{\"openerProgram\": \"x\"," << std::string(ServiceSettings::kMaxFileBytes, ' ') << "}";
        },
        "larger than"},
       {"folder", [&] { std::filesystem::create_directory(path); }, "is a folder"},
