@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -262,24 +263,76 @@ bool PrefStore::writeValue(const std::string& key, const Value& v) {
   if (rc != SQLITE_DONE) {
     Log::error("preferences: writing key '", key, "' to '", path_, "' failed: ", sqlite3_errmsg(db_),
                "; the value is kept in memory");
+    if (inBatch_) batchFailed_ = true;
     return false;
   }
   return true;
 }
 
+void PrefStore::remember(const std::string& key) {
+  if (!inBatch_ || undo_.count(key)) return;
+  const Value* v = find(key);
+  undo_[key] = v ? std::optional<Value>(*v) : std::nullopt;
+}
+
+bool PrefStore::exec(const char* sql) {
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  Log::error("preferences: '", sql, "' on '", path_, "' failed: ", sqlite3_errmsg(db_));
+  return false;
+}
+
+bool PrefStore::batch(const std::function<void()>& writes) {
+  if (!writes) return true;
+  if (inBatch_) {  // joins the outer batch, which commits or rolls back everything
+    writes();
+    return true;
+  }
+  if (db_ && !exec("BEGIN IMMEDIATE")) return false;
+  inBatch_ = true;
+  batchFailed_ = false;
+  undo_.clear();
+  try {
+    writes();
+  } catch (const std::exception& e) {
+    Log::error("preferences: a batch of writes threw: ", e.what());
+    batchFailed_ = true;
+  } catch (...) {
+    Log::error("preferences: a batch of writes threw");
+    batchFailed_ = true;
+  }
+  inBatch_ = false;
+  if (db_ && !batchFailed_ && !exec("COMMIT")) batchFailed_ = true;
+  if (!batchFailed_ || !db_) {
+    undo_.clear();
+    return true;
+  }
+  if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
+  for (auto& [key, before] : undo_) {
+    if (before) values_[key] = *before;
+    else values_.erase(key);
+  }
+  undo_.clear();
+  Log::error("preferences: a batch of writes to '", path_, "' did not land; no value of it was kept");
+  return false;
+}
+
 void PrefStore::setInt(const std::string& key, int value) {
+  remember(key);
   Value& v = values_[key];
   v = Value{PrefType::Int, value, 0.f, {}};
   writeValue(key, v);
 }
 
 void PrefStore::setFloat(const std::string& key, float value) {
+  remember(key);
   Value& v = values_[key];
   v = Value{PrefType::Float, 0, value, {}};
   writeValue(key, v);
 }
 
 void PrefStore::setString(const std::string& key, const std::string& value) {
+  remember(key);
   Value& v = values_[key];
   v = Value{PrefType::String, 0, 0.f, value};
   writeValue(key, v);
@@ -301,6 +354,7 @@ std::vector<std::string> PrefStore::keys() const {
 }
 
 void PrefStore::deleteKey(const std::string& key) {
+  remember(key);
   values_.erase(key);
   if (!db_) {
     Log::error("preferences: key '", key, "' not deleted from file: the store file is not open");
@@ -310,10 +364,14 @@ void PrefStore::deleteKey(const std::string& key) {
   const int rc = sqlite3_step(remove_);
   sqlite3_reset(remove_);
   sqlite3_clear_bindings(remove_);
-  if (rc != SQLITE_DONE) Log::error("preferences: deleting key '", key, "' failed: ", sqlite3_errmsg(db_));
+  if (rc != SQLITE_DONE) {
+    Log::error("preferences: deleting key '", key, "' failed: ", sqlite3_errmsg(db_));
+    if (inBatch_) batchFailed_ = true;
+  }
 }
 
 void PrefStore::deleteAll() {
+  for (const auto& [k, v] : values_) remember(k);
   values_.clear();
   if (!db_) {
     Log::error("preferences: keys not deleted from file: the store file is not open");
@@ -321,7 +379,10 @@ void PrefStore::deleteAll() {
   }
   const int rc = sqlite3_step(removeAll_);
   sqlite3_reset(removeAll_);
-  if (rc != SQLITE_DONE) Log::error("preferences: deleting all keys failed: ", sqlite3_errmsg(db_));
+  if (rc != SQLITE_DONE) {
+    Log::error("preferences: deleting all keys failed: ", sqlite3_errmsg(db_));
+    if (inBatch_) batchFailed_ = true;
+  }
 }
 
 void PrefStore::save() {

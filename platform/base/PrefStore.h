@@ -3,7 +3,10 @@
 // key, kept in a SQLite file (WAL journal). Reads come from memory; every write
 // goes through to the file at once (survives a killed process), and save()
 // also makes it durable against a machine crash. An unreadable file is moved
-// aside and a fresh store starts. Not thread-safe: use it from the main thread.
+// aside and a fresh store starts. A batch of writes lands in the file whole or
+// not at all. Not thread-safe: use it from the main thread.
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +48,10 @@ class PrefStore {
   void deleteAll();
   /// Flushes the file to disk so it survives a machine crash.
   void save();
+  /// Runs writes as one transaction: every write lands, or (a write or the commit failed, or
+  /// writes threw) none does and the values read as before; false then (logged). A batch
+  /// inside a batch joins the outer one. A store without a file keeps the writes in memory.
+  bool batch(const std::function<void()>& writes);
   /// Type stored under key, None when absent.
   PrefType typeOf(const std::string& key) const;
   /// All keys, sorted.
@@ -72,6 +79,8 @@ class PrefStore {
   bool writeValue(const std::string& key, const Value& v);  ///< writes one value through to the file
   const Value* find(const std::string& key) const;          ///< in-memory value or null
   void logWrongType(const std::string& key, PrefType stored, PrefType asked) const;
+  void remember(const std::string& key);  ///< inside a batch: keeps the value before its first change
+  bool exec(const char* sql);             ///< runs a statement without result rows; false (logged) on failure
 
   std::string path_;
   sqlite3* db_ = nullptr;
@@ -79,6 +88,9 @@ class PrefStore {
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* removeAll_ = nullptr;
   std::unordered_map<std::string, Value> values_;
+  bool inBatch_ = false;
+  bool batchFailed_ = false;
+  std::unordered_map<std::string, std::optional<Value>> undo_;  // values before the batch (none: absent)
 };
 
 }  // namespace plat

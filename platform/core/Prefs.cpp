@@ -17,5 +17,6 @@ bool Prefs::hasKey(const std::string& k) { return store().hasKey(k); }
 void Prefs::deleteKey(const std::string& k) { store().deleteKey(k); }
 void Prefs::deleteAll() { store().deleteAll(); }
 void Prefs::save() { store().save(); }
+bool Prefs::batch(const std::function<void()>& writes) { return store().batch(writes); }
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #pragma once
 // Prefs: the current runtime's preference store, for game code.
+#include <functional>
 #include <string>
 
 namespace plat {
@@ -16,6 +17,8 @@ class Prefs {
   static void deleteKey(const std::string& key);
   static void deleteAll();
   static void save();   ///< durable against a machine crash
+  /// Runs writes as one batch that lands whole or not at all; false when it did not land.
+  static bool batch(const std::function<void()>& writes);
 };
 
 }  // namespace plat

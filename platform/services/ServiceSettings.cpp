@@ -22,6 +22,10 @@ std::function<bool(const Json&)> field(T& target) {
       if (!v.is_boolean()) return false;
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!v.is_string()) return false;
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+      if (!v.is_array()) return false;
+      for (const auto& e : v)
+        if (!e.is_string()) return false;
     } else {
       if (!v.is_number()) return false;
       if constexpr (std::is_unsigned_v<T>)
@@ -77,6 +81,11 @@ AdUnitIds ServiceSettings::testUnits() {
   return u;
 }
 
+std::string ServiceSettings::remoteSettingsAddress() const {
+  if (remoteSettingsAccess.empty() || remoteSettingsUrl.empty()) return remoteSettingsUrl;
+  return remoteSettingsUrl + (remoteSettingsUrl.find('?') == std::string::npos ? "?" : "&") + remoteSettingsAccess;
+}
+
 ServiceSettings ServiceSettings::load(const std::string& path) {
   ServiceSettings s;
   std::ifstream in(path, std::ios::binary);
@@ -92,8 +101,12 @@ ServiceSettings ServiceSettings::load(const std::string& path) {
       {"useTestAds", field(s.useTestAds)},
       {"consentTestDeviceId", field(s.consentTestDeviceId)},
       {"remoteSettingsUrl", field(s.remoteSettingsUrl)},
+      {"remoteSettingsAccess", field(s.remoteSettingsAccess)},
       {"storeDetailsAddress", field(s.storeDetailsAddress)},
+      {"developerPageAddress", field(s.developerPageAddress)},
+      {"privacyPageAddress", field(s.privacyPageAddress)},
       {"leaderboardId", field(s.leaderboardId)},
+      {"achievementIds", field(s.achievementIds)},
       {"httpConnectTimeout", field(s.httpConnectTimeout)},
       {"httpTotalTimeout", field(s.httpTotalTimeout)},
       {"httpMaxBodyBytes", field(s.httpMaxBodyBytes)},
