@@ -160,6 +160,7 @@ void LeaderboardManager::ReportScoreToLeaderboard(int64_t score) {
 
 void LeaderboardManager::DisplayLeaderboard() {
   ClearExistingScores();
+  if (leaderboardID.empty()) leaderboardID = boardId();
   const uint64_t display = ++display_;
   ownScore_.reset();
   ownScoreArrived_ = false;
