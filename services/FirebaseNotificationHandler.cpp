@@ -11,11 +11,11 @@ namespace {
 plat::DeviceServices& services() { return plat::DeviceServices::current(); }
 }  // namespace
 
-void FirebaseNotificationHandler::RunOnMainThread(std::function<void()> action) {
-  if (!action) return;
-  // The dispatcher outlives any one service; the action runs only in a playing game.
-  services().dispatcher().enqueue([action = std::move(action)] {
-    if (plat::Application::isPlaying()) action();
+void FirebaseNotificationHandler::RunOnMainThread(const std::shared_ptr<plat::MainThreadDispatcher>& dispatcher,
+                                                  std::function<void(FirebaseNotificationHandler&)> step) {
+  if (!step || !dispatcher) return;
+  dispatcher->enqueue([step = std::move(step)] {
+    if (plat::Application::isPlaying() && instance) step(*instance);
   });
 }
 
@@ -30,12 +30,10 @@ void FirebaseNotificationHandler::start() {
   if (*level > 32 && !services().bridge().hasPermission(NotificationPermission))
     services().bridge().requestPermission(NotificationPermission);
   SetupNotificationChannel();
-  // The check completes on another thread; the dispatcher is shared so the continuation never reaches a gone registry.
+  // The check completes on another thread: its continuation holds the shared dispatcher, never the registry.
   std::shared_ptr<plat::MainThreadDispatcher> dispatcher = services().sharedDispatcher();
   services().dependencies().checkAndFix([dispatcher](plat::DependencyStatus status) {
-    dispatcher->enqueue([status] {
-      if (plat::Application::isPlaying() && instance) instance->dependenciesChecked(status);
-    });
+    RunOnMainThread(dispatcher, [status](FirebaseNotificationHandler& h) { h.dependenciesChecked(status); });
   });
 }
 
@@ -59,18 +57,13 @@ void FirebaseNotificationHandler::dependenciesChecked(plat::DependencyStatus sta
   std::shared_ptr<plat::MainThreadDispatcher> dispatcher = services().sharedDispatcher();
   // Listeners run on the library's thread: they only queue a main-thread step.
   tokenListener_ = messaging.addTokenListener([dispatcher](const std::string& token) {
-    dispatcher->enqueue([token] {
-      if (plat::Application::isPlaying() && instance) instance->OnTokenReceived(token);
-    });
+    RunOnMainThread(dispatcher, [token](FirebaseNotificationHandler& h) { h.OnTokenReceived(token); });
   });
   messageListener_ = messaging.addMessageListener([dispatcher](const plat::PushMessage& message) {
-    dispatcher->enqueue([message] {
-      if (plat::Application::isPlaying() && instance) instance->OnMessageReceived(message);
-    });
+    RunOnMainThread(dispatcher, [message](FirebaseNotificationHandler& h) { h.OnMessageReceived(message); });
   });
   messaging.subscribe(Topic, [dispatcher](const std::optional<std::string>& error) {
-    dispatcher->enqueue([error] {
-      if (!plat::Application::isPlaying()) return;
+    RunOnMainThread(dispatcher, [error](FirebaseNotificationHandler&) {
       if (error) plat::Log::error("FirebaseNotificationHandler: subscription to '", Topic, "' failed: ", *error);
       else plat::Log::info("FirebaseNotificationHandler: subscribed to '", Topic, "'");
     });

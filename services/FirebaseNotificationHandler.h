@@ -5,6 +5,8 @@
 // available, listens for tokens and messages and subscribes to the topic
 // "all". Every library callback comes on another thread and is re-queued to
 // the main thread; a data-only message becomes a local notification there.
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,7 +15,8 @@
 
 namespace plat {
 enum class DependencyStatus;
-}
+class MainThreadDispatcher;
+}  // namespace plat
 
 class FirebaseNotificationHandler : public plat::Behaviour {
   PLAT_COMPONENT(FirebaseNotificationHandler, plat::Behaviour)
@@ -30,8 +33,10 @@ class FirebaseNotificationHandler : public plat::Behaviour {
   void onDestroy() override;                 ///< stops listening
   std::optional<int> GetAndroidSDKInt();     ///< the OS level; none (logged) when it cannot be read
   void SetupNotificationChannel();           ///< registers "default_channel"
-  /// Any thread: queues action for the main thread's next frame; it is dropped there unless the game is playing.
-  static void RunOnMainThread(std::function<void()> action);
+  /// Any thread: queues step for the main thread's next frame, where it runs on the live handler while the
+  /// game is playing (dropped otherwise, or when step is empty).
+  static void RunOnMainThread(const std::shared_ptr<plat::MainThreadDispatcher>& dispatcher,
+                              std::function<void(FirebaseNotificationHandler&)> step);
   void OnTokenReceived(const std::string& token);           ///< main thread: notes the arrival
   void OnMessageReceived(const plat::PushMessage& message);  ///< main thread: logs, data-only -> notification
 

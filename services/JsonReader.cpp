@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/services/DeviceServices.h"
 #include "platform/services/JsonNode.h"
 #include "services/AdController.h"
@@ -46,17 +47,30 @@ void JsonReader::awake() {
   if (Json_MGameUrl.empty()) Json_MGameUrl = plat::DeviceServices::current().settings().remoteSettingsAddress();
 }
 
+namespace {
+const char* kJob = "remote settings";
+}  // namespace
+
 void JsonReader::start() {
-  if (!OncePerLaunch::current().first("remote settings")) return;  // read once per launch
+  if (!OncePerLaunch::current().first(kJob)) return;  // read once per launch
   startRoutine(DownloadGameData());
+}
+
+void JsonReader::onDestroy() {
+  if (!request_) return;
+  request_->abort();
+  request_.reset();
+  if (auto* launch = gameObject().runtime().findModule<OncePerLaunch>()) launch->forget(kJob);
 }
 
 plat::Routine JsonReader::DownloadGameData() {
   co_await plat::endOfFrame();
   // The request is released when the routine ends, however it ends.
   std::shared_ptr<plat::HttpRequest> request = plat::DeviceServices::current().http().get(Json_MGameUrl);
+  request_ = request;
   const plat::HttpRequest* pending = request.get();  // the predicate owns nothing: the routine holds the request
   co_await plat::waitUntil([pending] { return pending->isDone(); });
+  request_.reset();
   if (request->result() != plat::HttpResult::Success) {
     plat::Log::error("JsonReader: remote settings not read from '", plat::HttpRequest::loggable(Json_MGameUrl),
                      "': ", request->error(), "; defaults kept");

@@ -4,12 +4,17 @@
 // the document names a newer version of the game than the running one. A
 // failed request, an error status or a document that cannot be read in full
 // changes nothing.
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+
+namespace plat {
+class HttpRequest;
+}
 
 class JsonReader : public plat::Behaviour {
   PLAT_COMPONENT(JsonReader, plat::Behaviour)
@@ -25,6 +30,7 @@ class JsonReader : public plat::Behaviour {
 
   void awake() override;
   void start() override;                    ///< starts the download, once per launch
+  void onDestroy() override;                ///< a download cut short may start again with a later reader
   plat::Routine DownloadGameData();         ///< GET, then ApplyDocument on a successful answer
 
   /// Reads every record of a document, or none (why says what is wrong) when any part is unreadable.
@@ -37,4 +43,7 @@ class JsonReader : public plat::Behaviour {
   static bool IsNewerVersion(const std::string& remote, const std::string& running);
   /// Shows the update prompt.
   void OpenUpdatePopup();
+
+ private:
+  std::shared_ptr<plat::HttpRequest> request_;  // the download in flight, until it is done
 };

@@ -14,6 +14,8 @@ class OncePerLaunch : public plat::RuntimeModule {
   static OncePerLaunch& current();
   /// True the first time a job name is asked for in this launch, false after.
   bool first(const std::string& job) { return started_.insert(job).second; }
+  /// Lets a job that was cut short start again later in the launch.
+  void forget(const std::string& job) { started_.erase(job); }
 
  private:
   std::set<std::string> started_;

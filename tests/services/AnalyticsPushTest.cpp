@@ -6,6 +6,7 @@
 
 #include "ServicesFixture.h"
 #include "platform/base/LogCapture.h"
+#include "platform/core/Application.h"
 #include "services/FirebaseInit.h"
 #include "services/FirebaseNotificationHandler.h"
 
@@ -163,6 +164,18 @@ TEST_F(Push, DataOnlyMessagesBecomeLocalNotificationsOnTheMainThread) {
   deliver();
   EXPECT_TRUE(cap.contains("token received"));
   EXPECT_FALSE(cap.contains("tok-12345")) << "the token is never logged";
+}
+
+TEST_F(Push, StepsQueuedWhileTheGameIsNotPlayingAreDropped) {
+  makeReady();
+  plat::PushMessage m;
+  m.data = {{"title", "edit time"}};
+  plat::Application::setPlaying(false);
+  s.messaging->sendMessage(m);
+  deliver();
+  plat::Application::setPlaying(true);
+  deliver();
+  EXPECT_TRUE(s.notifications->sent().empty());
 }
 
 TEST_F(Push, AHandlerThatIsGoneReceivesNothing) {

@@ -139,6 +139,24 @@ TEST_F(RemoteSettings, TheDocumentIsReadOncePerLaunch) {
   EXPECT_EQ(s.http->calls().count("get"), 1u) << "a new launch reads it again";
 }
 
+TEST_F(RemoteSettings, AReadCutShortByASceneChangeIsMadeByTheNextReader) {
+  t->scenes().registerScene("Menu", [this](plat::Runtime&) { makeReader(); });
+  t->scenes().registerScene("Level", [](plat::Runtime&) {});
+  s.http->setReply(kUrl, HttpReply::never());
+  t->scenes().loadNow("Menu");
+  deliver(2);
+  t->scenes().load("Level");  // the player leaves before the answer came
+  deliver(2);
+  s.http->setReply(kUrl, HttpReply::ok(doc(rec("fbbtn", "\"true\""))));
+  t->scenes().load("Menu");
+  deliver(4);
+  EXPECT_EQ(s.http->calls().count("get"), 2u);
+  EXPECT_EQ(AdController::fbbtn, "true");
+  t->scenes().load("Menu");
+  deliver(4);
+  EXPECT_EQ(s.http->calls().count("get"), 2u) << "read: not again in this launch";
+}
+
 TEST_F(RemoteSettings, TheAddressComesFromTheSettings) {
   plat::ServiceSettings settings = services.settings();
   settings.remoteSettingsUrl = "https://doc.example/x";
