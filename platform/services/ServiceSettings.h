@@ -34,6 +34,10 @@ struct ServiceSettings {
   std::string storeDetailsAddress = "https://store.example/details?id=";  ///< store page prefix; the app identifier follows
   std::string developerPageAddress = "https://store.example/developer?id=ScrewJam";  ///< the developer's store page
   std::string privacyPageAddress = "https://privacy.example/screw-jam";  ///< the privacy policy page
+  std::string facebookPageAddress = "https://social.example/facebook/screwjam";    ///< the game's page there
+  std::string youtubePageAddress = "https://social.example/youtube/screwjam";      ///< the game's channel
+  std::string twitterPageAddress = "https://social.example/twitter/screwjam";      ///< the game's account
+  std::string instagramPageAddress = "https://social.example/instagram/screwjam";  ///< the game's account
   std::string leaderboardId = "leaderboard-total-score";  ///< the game's leaderboard
   std::vector<std::string> achievementIds = {"achievement-0", "achievement-1", "achievement-2", "achievement-3",
                                              "achievement-4"};  ///< game-services id of each achievement, by index

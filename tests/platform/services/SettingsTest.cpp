@@ -30,6 +30,7 @@ TEST(ServiceSettings, TheDataFolderFileOverridesWhatItNames) {
     "httpMaxBodyBytes": -4,
     "openerProgram": 7,
     "remoteSettingsAccess": "token=t1",
+    "instagramPageAddress": "https://i.example/me",
     "achievementIds": ["a", "b"],
     "leaderboardId": ["not", "a", "string"]
   })";
@@ -44,6 +45,7 @@ TEST(ServiceSettings, TheDataFolderFileOverridesWhatItNames) {
   EXPECT_EQ(s.openerProgram, "xdg-open");
   EXPECT_EQ(s.remoteSettingsAddress(), "https://settings.example/doc?key=abc&token=t1");
   EXPECT_EQ(s.achievementIds, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(s.instagramPageAddress, "https://i.example/me");
   EXPECT_EQ(s.leaderboardId, ServiceSettings().leaderboardId);
   EXPECT_TRUE(cap.contains("liveAdUnits.bogus"));
   EXPECT_EQ(cap.count(LogLevel::Error), 3);  // the three wrongly typed members
