@@ -13,6 +13,11 @@ class AdController : public plat::Behaviour {
   enum class BannerPosition : int { Bottom = 0, Top = 1 };
 
   static inline plat::Ref<AdController> instance;
+  static inline std::string AppVersion = "false";
+  static inline std::string IosAppVersion = "false";
+  static inline std::string showlbbtns = "false";
+  static inline std::string fbbtn = "false";
+  static inline std::string _islandscape = "true";
   int interstitialsShown = 0;      ///< interstitial requests made
   bool bannerVisible = false;      ///< the bottom banner is requested on
   BannerPosition bannerPosition = BannerPosition::Bottom;

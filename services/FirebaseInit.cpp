@@ -1,10 +1,37 @@
 #include "services/FirebaseInit.h"
 
+#include "platform/base/Log.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/DeviceServices.h"
 
-void FirebaseInit::LevelStart(int level) {
-  plat::DeviceServices::current().analytics().logEventInt("level_start", "level", level);
+namespace {
+plat::AnalyticsService& analytics() { return plat::DeviceServices::current().analytics(); }
+}  // namespace
+
+void FirebaseInit::start() {
+  plat::DeviceServices& services = plat::DeviceServices::current();
+  // The continuation may run on another thread: it holds the analytics service itself, nothing of the game.
+  std::shared_ptr<plat::AnalyticsService> events = services.sharedAnalytics();
+  services.dependencies().checkAndFix([events](plat::DependencyStatus status) {
+    if (status == plat::DependencyStatus::Available) {
+      sendAppOpen(*events);
+    } else {
+      plat::Log::error("FirebaseInit: dependencies not available: ", plat::dependencyStatusName(status));
+    }
+  });
 }
 
-void FirebaseInit::LvelUp(int level) { plat::DeviceServices::current().analytics().logEventInt("level_up", "level", level); }
+void FirebaseInit::sendAppOpen(plat::AnalyticsService& events) {
+  plat::Log::info("FirebaseInit: app open");
+  events.logEvent("app_open");
+}
+
+void FirebaseInit::AppOpenAnalytics() { sendAppOpen(analytics()); }
+
+void FirebaseInit::LevelStart(int level) { analytics().logEventInt("level_start", "level", level); }
+
+void FirebaseInit::LvelUp(int level) { analytics().logEventInt("level_up", "level", level); }
+
+void FirebaseInit::ShareAnalytics() { analytics().logEventString("share", "Nativeshare", "Share"); }
+
+void FirebaseInit::ShareScoreAnalytics() { analytics().logEventString("share", "LbScore", "FBShare"); }

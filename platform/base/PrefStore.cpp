@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -438,6 +439,55 @@ bool PrefStore::stepWrite(sqlite3_stmt* st, const std::string& what) {
   if (rc == SQLITE_DONE) return true;
   Log::error("preferences: ", what, " in '", path_, "' failed: ", sqlite3_errmsg(db_),
              "; the change is kept in memory");
+  if (inBatch_) batchFailed_ = true;
+  return false;
+}
+
+void PrefStore::remember(const std::string& key) {
+  if (!inBatch_ || undo_.count(key)) return;
+  const Value* v = find(key);
+  undo_[key] = v ? std::optional<Value>(*v) : std::nullopt;
+}
+
+bool PrefStore::exec(const char* sql) {
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  Log::error("preferences: '", sql, "' on '", path_, "' failed: ", sqlite3_errmsg(db_));
+  return false;
+}
+
+bool PrefStore::batch(const std::function<void()>& writes) {
+  if (!writes) return true;
+  if (inBatch_) {  // joins the outer batch, which commits or rolls back everything
+    writes();
+    return true;
+  }
+  if (db_ && !exec("BEGIN IMMEDIATE")) return false;
+  inBatch_ = true;
+  batchFailed_ = false;
+  undo_.clear();
+  try {
+    writes();
+  } catch (const std::exception& e) {
+    Log::error("preferences: a batch of writes threw: ", e.what());
+    batchFailed_ = true;
+  } catch (...) {
+    Log::error("preferences: a batch of writes threw");
+    batchFailed_ = true;
+  }
+  inBatch_ = false;
+  if (db_ && !batchFailed_ && !exec("COMMIT")) batchFailed_ = true;
+  if (!batchFailed_ || !db_) {
+    undo_.clear();
+    return true;
+  }
+  if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
+  for (auto& [key, before] : undo_) {
+    if (before) values_[key] = *before;
+    else values_.erase(key);
+  }
+  undo_.clear();
+  Log::error("preferences: a batch of writes to '", path_, "' did not land; no value of it was kept");
   return false;
 }
 
@@ -466,18 +516,21 @@ bool PrefStore::writeValue(const std::string& key, const Value& v) {
 }
 
 bool PrefStore::setInt(const std::string& key, int value) {
+  remember(key);
   Value& v = values_[key];
   v = Value{PrefType::Int, value, 0.f, {}};
   return writeValue(key, v);
 }
 
 bool PrefStore::setFloat(const std::string& key, float value) {
+  remember(key);
   Value& v = values_[key];
   v = Value{PrefType::Float, 0, value, {}};
   return writeValue(key, v);
 }
 
 bool PrefStore::setString(const std::string& key, const std::string& value) {
+  remember(key);
   Value& v = values_[key];
   v = Value{PrefType::String, 0, 0.f, value};
   return writeValue(key, v);
@@ -499,6 +552,7 @@ std::vector<std::string> PrefStore::keys() const {
 }
 
 bool PrefStore::deleteKey(const std::string& key) {
+  remember(key);
   values_.erase(key);
   if (!db_) {
     Log::error("preferences: key '", key, "' not deleted from file: the store file is not open for writing");
@@ -509,6 +563,7 @@ bool PrefStore::deleteKey(const std::string& key) {
 }
 
 bool PrefStore::deleteAll() {
+  for (const auto& [k, v] : values_) remember(k);
   values_.clear();
   if (!db_) {
     Log::error("preferences: keys not deleted from file: the store file is not open for writing");

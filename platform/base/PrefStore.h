@@ -9,6 +9,8 @@
 // written is loaded read-only and changes are kept in memory. Stores written
 // before rows had checksums are converted when opened. Not thread-safe: use it
 // from the main thread.
+#include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,6 +53,10 @@ class PrefStore {
   bool deleteAll();
   /// Flushes the file to disk so it survives a machine crash; false (logged) on failure.
   bool save();
+  /// Runs writes as one transaction: every write lands, or (a write or the commit failed, or
+  /// writes threw) none does and the values read as before; false then (logged). A batch
+  /// inside a batch joins the outer one. A store without a file keeps the writes in memory.
+  bool batch(const std::function<void()>& writes);
   /// Type stored under key, None when absent.
   PrefType typeOf(const std::string& key) const;
   /// All keys, sorted.
@@ -89,6 +95,8 @@ class PrefStore {
   bool stepWrite(sqlite3_stmt* st, const std::string& what);  ///< runs a bound write statement, logs failure
   const Value* find(const std::string& key) const;          ///< in-memory value or null
   void logWrongType(const std::string& key, PrefType stored, PrefType asked) const;
+  void remember(const std::string& key);  ///< inside a batch: keeps the value before its first change
+  bool exec(const char* sql);             ///< runs a statement without result rows; false (logged) on failure
 
   std::string path_;
   bool readOnly_ = false;
@@ -97,6 +105,9 @@ class PrefStore {
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* removeAll_ = nullptr;
   std::unordered_map<std::string, Value> values_;
+  bool inBatch_ = false;
+  bool batchFailed_ = false;
+  std::unordered_map<std::string, std::optional<Value>> undo_;  // values before the batch (none: absent)
 };
 
 }  // namespace plat

@@ -17,5 +17,6 @@ bool Prefs::hasKey(const std::string& k) { return store().hasKey(k); }
 bool Prefs::deleteKey(const std::string& k) { return store().deleteKey(k); }
 bool Prefs::deleteAll() { return store().deleteAll(); }
 bool Prefs::save() { return store().save(); }
+bool Prefs::batch(const std::function<void()>& writes) { return store().batch(writes); }
 
 }  // namespace plat

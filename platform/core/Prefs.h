@@ -1,5 +1,6 @@
 #pragma once
 // Prefs: the current runtime's preference store, for game code.
+#include <functional>
 #include <string>
 
 namespace plat {
@@ -17,6 +18,8 @@ class Prefs {
   static bool deleteKey(const std::string& key);  ///< false when the file was not changed
   static bool deleteAll();                        ///< false when the file was not changed
   static bool save();   ///< durable against a machine crash; false on failure
+  /// Runs writes as one batch that lands whole or not at all; false when it did not land.
+  static bool batch(const std::function<void()>& writes);
 };
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/PrefStore.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/WallClock.h"
 #include "platform/services/LocalAdService.h"
 #include "platform/services/LocalAddressOpener.h"
 #include "platform/services/LocalAnalyticsService.h"
@@ -63,6 +64,10 @@ DependencyService& DeviceServices::dependencies() {
 AnalyticsService& DeviceServices::analytics() {
   return orMake(analytics_, [&] { return std::make_shared<LocalAnalyticsService>(dataPath(settings_.analyticsFile)); });
 }
+std::shared_ptr<AnalyticsService> DeviceServices::sharedAnalytics() {
+  analytics();
+  return analytics_;
+}
 MessagingService& DeviceServices::messaging() {
   return orMake(messaging_, [] { return std::make_shared<LocalMessagingService>(); });
 }
@@ -73,7 +78,9 @@ SocialPlatform& DeviceServices::social() {
   return orMake(social_, [&] {
     std::error_code ec;
     std::filesystem::create_directories(runtime().config().dataDir, ec);
-    return std::make_shared<LocalSocialPlatform>(dispatcher_, settings_, runtime().prefs().path());
+    Runtime& rt = runtime();
+    return std::make_shared<LocalSocialPlatform>(dispatcher_, settings_, rt.prefs().path(),
+                                                 [&rt] { return rt.module<WallClock>().now(); });
   });
 }
 ShareService& DeviceServices::share() {

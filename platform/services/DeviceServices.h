@@ -55,6 +55,8 @@ class DeviceServices : public RuntimeModule {
   ConsentService& consent();
   DependencyService& dependencies();
   AnalyticsService& analytics();
+  /// The analytics service, shared (for continuations that run on other threads).
+  std::shared_ptr<AnalyticsService> sharedAnalytics();
   MessagingService& messaging();
   NotificationService& notifications();
   SocialPlatform& social();

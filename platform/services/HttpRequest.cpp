@@ -34,4 +34,14 @@ void HttpRequest::finish(HttpResult result, long status, std::string body, std::
   done_ = true;
 }
 
+std::string HttpRequest::loggable(const std::string& url) {
+  std::string out = url.substr(0, url.find_first_of("?#"));
+  const size_t scheme = out.find("://");
+  const size_t hostStart = scheme == std::string::npos ? 0 : scheme + 3;
+  const size_t hostEnd = out.find('/', hostStart);
+  const size_t at = out.rfind('@', hostEnd == std::string::npos ? out.size() : hostEnd);
+  if (at != std::string::npos && at >= hostStart) out.erase(hostStart, at + 1 - hostStart);  // user and password
+  return out;
+}
+
 }  // namespace plat

@@ -21,6 +21,8 @@ class HttpRequest {
   explicit HttpRequest(std::string url) : url_(std::move(url)) {}
   /// The requested address.
   const std::string& url() const { return url_; }
+  /// An address as it may be logged: scheme, host and path; no user, query or fragment.
+  static std::string loggable(const std::string& url);
   /// Whether the request has finished (any result).
   bool isDone() const { return done_; }
   /// The result (InProgress until done).

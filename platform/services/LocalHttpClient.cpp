@@ -144,7 +144,7 @@ void LocalHttpClient::run(HttpRequest& request, const HttpLimits& limits) {
       why = "aborted";
     else
       why = errbuf[0] ? errbuf : curl_easy_strerror(rc);
-    Log::error("http: GET '", request.url(), "' failed: ", why);
+    Log::error("http: GET '", HttpRequest::loggable(request.url()), "' failed: ", why);
     request.finish(HttpResult::NetworkError, status, {}, why);
   } else if (status >= 400) {
     request.finish(HttpResult::ProtocolError, status, std::move(sink.body), "HTTP status " + std::to_string(status));

@@ -7,15 +7,19 @@
 namespace plat {
 
 LocalSocialPlatform::LocalSocialPlatform(std::shared_ptr<MainThreadDispatcher> dispatcher,
-                                         const ServiceSettings& settings, std::string dbPath)
-    : dispatcher_(std::move(dispatcher)), state_(std::make_shared<State>(std::move(dbPath))) {
+                                         const ServiceSettings& settings, std::string dbPath, Clock clock)
+    : dispatcher_(std::move(dispatcher)), state_(std::make_shared<State>(std::move(dbPath))), clock_(std::move(clock)) {
   state_->player.profile.id = settings.localPlayerId;
   state_->player.profile.name = settings.localPlayerName;
 }
 
-int64_t LocalSocialPlatform::since(LeaderboardTimeSpan span) {
+int64_t LocalSocialPlatform::nowSeconds() const {
   using namespace std::chrono;
-  const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+  return duration_cast<seconds>(clock_().time_since_epoch()).count();
+}
+
+int64_t LocalSocialPlatform::since(LeaderboardTimeSpan span) const {
+  const int64_t now = nowSeconds();
   switch (span) {
     case LeaderboardTimeSpan::Daily: return now - 24 * 3600;
     case LeaderboardTimeSpan::Weekly: return now - 7 * 24 * 3600;
@@ -59,9 +63,7 @@ void LocalSocialPlatform::incrementAchievement(const std::string& id, int steps,
 }
 
 void LocalSocialPlatform::reportScore(int64_t score, const std::string& boardId, Done done) {
-  later([st = state_, score, boardId, done = std::move(done)] {
-    using namespace std::chrono;
-    const int64_t now = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+  later([st = state_, score, boardId, now = nowSeconds(), done = std::move(done)] {
     const bool ok = !boardId.empty() && st->scores.report(boardId, st->player.profile.id, score, now);
     if (boardId.empty()) Log::error("game services: score report without a leaderboard id");
     if (done) done(ok);

@@ -1,7 +1,10 @@
 #pragma once
 // LocalSocialPlatform: game services on this machine: sign-in always succeeds
 // as the local player (no friends), achievements are logged, scores go to a
-// table in the preference store's database. Answers arrive in the next frame.
+// table in the preference store's database, stamped by the given clock (the
+// daily and weekly spans count back from it). Answers arrive in the next frame.
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -14,9 +17,11 @@ namespace plat {
 
 class LocalSocialPlatform : public SocialPlatform {
  public:
+  /// The current instant.
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
   /// Scores are kept in the database at dbPath; the player's name and id come from settings.
   LocalSocialPlatform(std::shared_ptr<MainThreadDispatcher> dispatcher, const ServiceSettings& settings,
-                      std::string dbPath);
+                      std::string dbPath, Clock clock = [] { return std::chrono::system_clock::now(); });
   void activate() override;
   void signIn(std::function<void(SignInStatus)> done) override;
   void authenticateLocalUser(Done done) override;
@@ -39,11 +44,13 @@ class LocalSocialPlatform : public SocialPlatform {
     LocalScoreTable scores;
     explicit State(std::string path) : scores(std::move(path)) {}
   };
-  static int64_t since(LeaderboardTimeSpan span);
+  int64_t nowSeconds() const;
+  int64_t since(LeaderboardTimeSpan span) const;
   void later(std::function<void()> fn) { dispatcher_->enqueue(std::move(fn)); }
 
   std::shared_ptr<MainThreadDispatcher> dispatcher_;
   std::shared_ptr<State> state_;
+  Clock clock_;
 };
 
 }  // namespace plat

@@ -17,7 +17,7 @@ std::shared_ptr<HttpRequest> ScriptedHttpClient::get(const std::string& url) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = replies_.find(url);
     if (it == replies_.end()) {
-      Log::error("scripted http: no reply for '", url, "'");
+      Log::error("scripted http: no reply for '", HttpRequest::loggable(url), "'");
       reply = HttpReply::networkError("no reply scripted for this address");
     } else {
       reply = it->second;

@@ -26,6 +26,10 @@ Field field(T& target) {
   return [&target](const Json& v) -> std::string {
     if constexpr (std::is_same_v<T, bool>) {
       if (!v.is_boolean()) return "has the wrong type";
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+      if (!v.is_array()) return "has the wrong type";
+      for (const auto& e : v)
+        if (!e.is_string()) return "has the wrong type";
     } else {
       if (!v.is_string()) return "has the wrong type";
     }
@@ -100,6 +104,11 @@ AdUnitIds ServiceSettings::testUnits() {
   return u;
 }
 
+std::string ServiceSettings::remoteSettingsAddress() const {
+  if (remoteSettingsAccess.empty() || remoteSettingsUrl.empty()) return remoteSettingsUrl;
+  return remoteSettingsUrl + (remoteSettingsUrl.find('?') == std::string::npos ? "?" : "&") + remoteSettingsAccess;
+}
+
 ServiceSettings ServiceSettings::load(const std::string& path) {
   ServiceSettings s;
   std::string text, error;
@@ -122,8 +131,16 @@ ServiceSettings ServiceSettings::load(const std::string& path) {
       {"useTestAds", field(s.useTestAds)},
       {"consentTestDeviceId", field(s.consentTestDeviceId)},
       {"remoteSettingsUrl", field(s.remoteSettingsUrl)},
+      {"remoteSettingsAccess", field(s.remoteSettingsAccess)},
       {"storeDetailsAddress", field(s.storeDetailsAddress)},
+      {"developerPageAddress", field(s.developerPageAddress)},
+      {"privacyPageAddress", field(s.privacyPageAddress)},
+      {"facebookPageAddress", field(s.facebookPageAddress)},
+      {"youtubePageAddress", field(s.youtubePageAddress)},
+      {"twitterPageAddress", field(s.twitterPageAddress)},
+      {"instagramPageAddress", field(s.instagramPageAddress)},
       {"leaderboardId", field(s.leaderboardId)},
+      {"achievementIds", field(s.achievementIds)},
       {"httpConnectTimeout", number(s.httpConnectTimeout, 0.001, 600)},
       {"httpTotalTimeout", number(s.httpTotalTimeout, 0.001, 3600)},
       {"httpMaxBodyBytes", number(s.httpMaxBodyBytes, 1, 1 << 30)},

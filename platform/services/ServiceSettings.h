@@ -4,6 +4,7 @@
 // secret lives in code: a JSON file in the data folder overrides the defaults.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -28,9 +29,18 @@ struct ServiceSettings {
   AdUnitIds liveAdUnits = testUnits();     ///< live ids (default: the test ids)
   AdUnitIds testAdUnits = testUnits();     ///< test ids of every format
   std::string consentTestDeviceId = "TEST-DEVICE-HASHED-ID";  ///< hashed id placed in the consent test region
-  std::string remoteSettingsUrl;           ///< full address (with access parameters) of the remote settings document
+  std::string remoteSettingsUrl = "https://remote-settings.example/exec";  ///< address of the remote settings document
+  std::string remoteSettingsAccess = "key=REMOTE-SETTINGS-KEY";  ///< its access parameters (query string, never logged)
   std::string storeDetailsAddress = "https://store.example/details?id=";  ///< store page prefix; the app identifier follows
+  std::string developerPageAddress = "https://store.example/developer?id=ScrewJam";  ///< the developer's store page
+  std::string privacyPageAddress = "https://privacy.example/screw-jam";  ///< the privacy policy page
+  std::string facebookPageAddress = "https://social.example/facebook/screwjam";    ///< the game's page there
+  std::string youtubePageAddress = "https://social.example/youtube/screwjam";      ///< the game's channel
+  std::string twitterPageAddress = "https://social.example/twitter/screwjam";      ///< the game's account
+  std::string instagramPageAddress = "https://social.example/instagram/screwjam";  ///< the game's account
   std::string leaderboardId = "leaderboard-total-score";  ///< the game's leaderboard
+  std::vector<std::string> achievementIds = {"achievement-0", "achievement-1", "achievement-2", "achievement-3",
+                                             "achievement-4"};  ///< game-services id of each achievement, by index
   double httpConnectTimeout = 10;          ///< seconds to connect (0.001 to 600)
   double httpTotalTimeout = 30;            ///< seconds for a whole request (0.001 to 3600)
   size_t httpMaxBodyBytes = 1 << 20;       ///< larger answers fail (1 to 2^30)
@@ -52,6 +62,8 @@ struct ServiceSettings {
   /// member (wrong type, out of range, a fraction where a whole number is needed) is logged
   /// and ignored.
   static ServiceSettings load(const std::string& path);
+  /// The remote settings address with its access parameters appended.
+  std::string remoteSettingsAddress() const;
   /// The unit ids the game should use now (test or live).
   const AdUnitIds& adUnits() const { return useTestAds ? testAdUnits : liveAdUnits; }
 };

@@ -2,7 +2,7 @@
 // replacement, deletion, persistence across reopen and a killed process,
 // save() reaching the main file, unreadable files, damaged rows and bit flips,
 // older stores without checksums, empty files, folders that cannot be written,
-// and failing writes.
+// failing writes, and batches that land whole or not at all.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -18,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/base/LogCapture.h"
@@ -548,6 +549,81 @@ TEST_F(PrefStoreTest, AFolderThatCannotBeWrittenLoadsTheStoreReadOnly) {
     EXPECT_TRUE(filesStartingWith("prefs.db.corrupt-").empty());
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
   }
+}
+
+TEST_F(PrefStoreTest, BatchLandsWholeOrNotAtAll) {
+  {
+    auto s = open();
+    s->setInt("coins", 10);
+    EXPECT_TRUE(s->batch([&] {
+      s->setInt("coins", 60);
+      s->setInt("claimed", 1);
+    }));
+    EXPECT_EQ(s->getInt("coins"), 60);
+  }
+  // Writes that throw halfway: none of them is kept, in memory or in the file.
+  {
+    auto s = open();
+    LogCapture cap;
+    EXPECT_FALSE(s->batch([&] {
+      s->setInt("coins", 999);
+      s->deleteKey("claimed");
+      s->setString("fresh", "x");
+      throw std::runtime_error("halfway");
+    }));
+    EXPECT_GE(cap.count(LogLevel::Error), 1);
+    EXPECT_EQ(s->getInt("coins"), 60);
+    EXPECT_EQ(s->getInt("claimed"), 1);
+    EXPECT_FALSE(s->hasKey("fresh"));
+  }
+  auto s = open();
+  EXPECT_EQ(s->getInt("coins"), 60);
+  EXPECT_EQ(s->getInt("claimed"), 1);
+  EXPECT_FALSE(s->hasKey("fresh"));
+  // Another connection holding the write lock: the batch cannot start and changes nothing.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture cap;
+    EXPECT_FALSE(s->batch([&] { s->setInt("coins", 1); }));
+    EXPECT_EQ(s->getInt("coins"), 60);
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  // A nested batch joins the outer one.
+  EXPECT_TRUE(s->batch([&] {
+    s->setInt("a", 1);
+    EXPECT_TRUE(s->batch([&] { s->setInt("b", 2); }));
+  }));
+  s.reset();
+  s = open();
+  EXPECT_EQ(s->getInt("a") + s->getInt("b"), 3);
+}
+
+TEST_F(PrefStoreTest, BatchCutByAKilledProcessLeavesNothing) {
+  {
+    PrefStore s(path_);
+    s.setInt("coins", 5);
+  }
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    Log::setEnabled(false);
+    PrefStore s(path_);
+    s.batch([&] {
+      s.setInt("coins", 500);
+      s.setInt("claimed", 1);
+      ::raise(SIGKILL);
+    });
+    ::_exit(3);  // not reached
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  auto s = open();
+  EXPECT_EQ(s->getInt("coins"), 5);
+  EXPECT_FALSE(s->hasKey("claimed"));
 }
 
 }  // namespace

@@ -33,7 +33,11 @@ TEST(ServiceSettings, TheDataFolderFileOverridesWhatItNames) {
     "remoteSettingsUrl": "https://settings.example/doc?key=abc",
     "httpTotalTimeout": 2.5,
     "httpMaxBodyBytes": -4,
-    "openerProgram": 7
+    "openerProgram": 7,
+    "remoteSettingsAccess": "token=t1",
+    "instagramPageAddress": "https://i.example/me",
+    "achievementIds": ["a", "b"],
+    "leaderboardId": ["not", "a", "string"]
   })";
   LogCapture cap;
   const ServiceSettings& s = t->module<DeviceServices>().settings();
@@ -44,8 +48,17 @@ TEST(ServiceSettings, TheDataFolderFileOverridesWhatItNames) {
   EXPECT_DOUBLE_EQ(s.httpTotalTimeout, 2.5);
   EXPECT_EQ(s.httpMaxBodyBytes, ServiceSettings().httpMaxBodyBytes);
   EXPECT_EQ(s.openerProgram, "xdg-open");
+  EXPECT_EQ(s.remoteSettingsAddress(), "https://settings.example/doc?key=abc&token=t1");
+  EXPECT_EQ(s.achievementIds, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(s.instagramPageAddress, "https://i.example/me");
+  EXPECT_EQ(s.leaderboardId, ServiceSettings().leaderboardId);
   EXPECT_TRUE(cap.contains("liveAdUnits.bogus"));
-  EXPECT_EQ(cap.count(LogLevel::Error), 2);  // the two wrongly typed members
+  EXPECT_EQ(cap.count(LogLevel::Error), 3);  // the three wrongly typed members
+  ServiceSettings plain;
+  plain.remoteSettingsUrl = "https://h.example/doc";
+  EXPECT_EQ(plain.remoteSettingsAddress(), "https://h.example/doc?key=REMOTE-SETTINGS-KEY");
+  plain.remoteSettingsAccess.clear();
+  EXPECT_EQ(plain.remoteSettingsAddress(), "https://h.example/doc");
 }
 
 TEST(ServiceSettings, AnUnreadableFileKeepsTheDefaults) {

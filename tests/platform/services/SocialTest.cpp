@@ -5,6 +5,7 @@
 #include "TestRuntime.h"
 #include "platform/base/LogCapture.h"
 #include "platform/base/PrefStore.h"
+#include "platform/core/WallClock.h"
 #include "platform/services/DeviceServices.h"
 #include "platform/services/LocalScoreTable.h"
 
@@ -137,6 +138,28 @@ TEST(LocalSocial, ReportedScoresSurviveARestartBesideThePreferences) {
   ASSERT_EQ(page.scores.size(), 1u);
   ASSERT_TRUE(page.playerScore);
   EXPECT_EQ(t->prefs().getInt("kept"), 7) << "the preference store still reads its own table";
+}
+
+TEST(LocalSocial, DailyAndWeeklySpansCountBackFromTheWallClock) {
+  test::TestRuntime t;
+  WallClock& clock = WallClock::current();
+  clock.setLocal({2026, 3, 10, 12, 0, 0});
+  auto& gs = t->module<DeviceServices>().social();
+  gs.reportScore(500, "board", nullptr);
+  t.frame();
+  struct Case {
+    int hoursLater;
+    size_t daily, weekly, allTime;
+  } cases[] = {{1, 1, 1, 1}, {25, 0, 1, 1}, {24 * 8, 0, 0, 1}};
+  for (const Case& c : cases) {
+    clock.setLocal({2026, 3, 10, 12 + c.hoursLater, 0, 0});
+    std::vector<size_t> counts;
+    for (auto span : {LeaderboardTimeSpan::Daily, LeaderboardTimeSpan::Weekly, LeaderboardTimeSpan::AllTime})
+      gs.loadScores({"board", LeaderboardStart::TopScores, 10, LeaderboardCollection::Public, span},
+                    [&](const ScorePage& p) { counts.push_back(p.scores.size()); });
+    t.frame();
+    EXPECT_EQ(counts, (std::vector<size_t>{c.daily, c.weekly, c.allTime})) << c.hoursLater << " h later";
+  }
 }
 
 TEST_F(ScriptedSocial, LinkShareInitialisationHideGameAndResults) {
