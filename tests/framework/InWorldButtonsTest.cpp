@@ -3,6 +3,7 @@
 // tap-to-match stripper.
 #include <gtest/gtest.h>
 
+#include "MainCameraFixture.h"
 #include "TestRuntime.h"
 #include "framework/CollectedStacksCounter.h"
 #include "framework/ColorManager.h"
@@ -44,10 +45,7 @@ using plat::Vec3;
 class Buttons : public ::testing::Test {
  protected:
   Buttons() {
-    plat::GameObject* camObj = t->createObject("Camera");
-    camObj->setTag("MainCamera");
-    camObj->transform().setPosition({0, 0, -10});
-    camObj->addComponent<plat::Camera>();
+    test::portraitMainCamera(t, {0, 0, -10});
     root = t->createObject("Sort Hexa");
     showcase = root->addComponent<ShowcaseParent>();
     button = plat::createPrimitiveWithCollider(plat::PrimitiveType::Cube, "Button", &root->transform());

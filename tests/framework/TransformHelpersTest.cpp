@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "MainCameraFixture.h"
 #include "MathPrinters.h"
 #include "TestRuntime.h"
 #include "framework/FollowObject.h"
@@ -45,12 +46,7 @@ TEST(Turntable, SnapsToTheNearestSixtyDegreeStepWithHalvesToEven) {
 class TurntableBoard : public ::testing::Test {
  protected:
   void SetUp() override {
-    t->screen().width = 1080;
-    t->screen().height = 2340;
-    plat::GameObject* camObj = t->createObject("Camera");
-    camObj->setTag("MainCamera");
-    camObj->transform().setPosition({0, 0, -20});
-    camObj->addComponent<plat::Camera>();
+    test::portraitMainCamera(t, {0, 0, -20});
     root = t->createObject("Sort Hexa");
     root->addComponent<ShowcaseParent>();
     t->createObject("Queue", &root->transform())->addComponent<CheckNeighboursQueue>();

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "MainCameraFixture.h"
 #include "TestRuntime.h"
 #include "framework/TutorialHandManager.h"
 #include "framework/TutorialMovement.h"
@@ -28,12 +29,7 @@ using Type = TutorialHandManager::TutorialType;
 class TutorialHand : public ::testing::Test {
  protected:
   void SetUp() override {
-    t->screen().width = 1080;
-    t->screen().height = 2340;
-    plat::GameObject* camObj = t->createObject("Camera");
-    camObj->setTag("MainCamera");
-    camObj->transform().setPosition({0, 0, -10});
-    cam = camObj->addComponent<plat::Camera>();
+    cam = test::portraitMainCamera(t, {0, 0, -10});
     cam->setOrthographic(true);
     cam->setOrthographicSize(11.7f);
     canvas = t->createObject("Canvas");
