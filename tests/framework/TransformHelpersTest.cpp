@@ -257,6 +257,18 @@ TEST(SetUpTransforms, ScaleIsSetFreeOfTheParentAndOnlyOnceWhenAsked) {
   loose->setActive(true);
   EXPECT_EQ(loose->transform().parent(), nullptr);
   plat::expectNear(loose->transform().position(), Vec3(3, 0, 0), 1e-5f);
+
+  // Children that leave while their parent is being switched on.
+  parent->setActive(false);
+  for (const char* n : {"A", "B", "C"})
+    t->createObject(n, &parent->transform())->addComponent<UnparentOnEnable>();
+  parent->setActive(true);
+  t.frame();
+  for (const char* n : {"A", "B", "C"}) {
+    plat::GameObject* g = t->find(n);
+    ASSERT_NE(g, nullptr) << n;
+    EXPECT_EQ(g->transform().parent(), nullptr) << n;
+  }
 }
 
 TEST(Shake, AShakeMovesTheObjectAndEndsWhereItStarted) {
