@@ -1,6 +1,7 @@
 #include "app/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -38,7 +39,34 @@ bool readPoint(std::istringstream& in, InputScript::Point& p) {
   return true;
 }
 
+// Whether another word follows (without taking it).
+bool hasMore(std::istringstream& in) {
+  in >> std::ws;
+  return in.good() && in.peek() != std::char_traits<char>::eof();
+}
+
 }  // namespace
+
+plat::KeyCode InputScript::keyNamed(const std::string& name) {
+  using plat::KeyCode;
+  std::string n;
+  for (char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z')
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (n[0] - 'a'));
+  if (n.size() == 1 && n[0] >= '0' && n[0] <= '9')
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (n[0] - '0'));
+  static const std::pair<const char*, KeyCode> names[] = {
+      {"up", KeyCode::UpArrow},         {"down", KeyCode::DownArrow},      {"left", KeyCode::LeftArrow},
+      {"right", KeyCode::RightArrow},   {"shift", KeyCode::LeftShift},     {"rshift", KeyCode::RightShift},
+      {"ctrl", KeyCode::LeftControl},   {"rctrl", KeyCode::RightControl},  {"alt", KeyCode::LeftAlt},
+      {"ralt", KeyCode::RightAlt},      {"space", KeyCode::Space},         {"return", KeyCode::Return},
+      {"escape", KeyCode::Escape},      {"tab", KeyCode::Tab},             {"backspace", KeyCode::Backspace},
+      {"delete", KeyCode::Delete},
+  };
+  for (const auto& [word, key] : names)
+    if (n == word) return key;
+  return KeyCode::None;
+}
 
 std::optional<InputScript> InputScript::parse(const std::string& text, std::string& error) {
   InputScript script;
@@ -65,7 +93,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
     if (s.time < last) return fail("times must not go backwards");
     last = s.time;
     std::string verb;
-    if (!(in >> verb)) return fail("needs 'tap' or 'drag' after the time");
+    if (!(in >> verb)) return fail("needs a step (tap, drag, rclick, wheel or key) after the time");
     if (verb == "tap") {
       s.kind = Kind::Tap;
       if (!readPoint(in, s.from)) return fail("tap needs X Y or @name");
@@ -77,8 +105,29 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
       if (d > kMaxDragSeconds)
         return fail("a drag lasts at most " + std::to_string(static_cast<int>(kMaxDragSeconds)) + " seconds");
       s.duration = static_cast<float>(d);
+    } else if (verb == "rclick") {
+      s.kind = Kind::RightClick;
+      if (!readPoint(in, s.from)) return fail("rclick needs X Y or @name");
+    } else if (verb == "wheel") {
+      s.kind = Kind::Wheel;
+      double n = 0;
+      if (!readNumber(in, n)) return fail("wheel needs NOTCHES, then an optional X Y or @name");
+      s.notches = static_cast<float>(n);
+      s.hasPoint = hasMore(in);
+      if (s.hasPoint && !readPoint(in, s.from)) return fail("wheel needs NOTCHES, then an optional X Y or @name");
+    } else if (verb == "key") {
+      s.kind = Kind::Key;
+      std::string name;
+      if (!(in >> name)) return fail("key needs a key name, then optional SECONDS");
+      s.key = keyNamed(name);
+      if (s.key == plat::KeyCode::None) return fail("unknown key '" + name + "'");
+      if (hasMore(in)) {
+        double d = 0;
+        if (!readNumber(in, d) || d < 0) return fail("key needs a key name, then optional SECONDS");
+        s.duration = static_cast<float>(d);
+      }
     } else {
-      return fail("unknown step '" + verb + "' (tap or drag)");
+      return fail("unknown step '" + verb + "' (tap, drag, rclick, wheel or key)");
     }
     std::string extra;
     if (in >> extra) return fail("unexpected '" + extra + "'");
@@ -121,6 +170,20 @@ bool InputScript::resolve(plat::Runtime& rt, const Point& p, const Step& s, plat
 void InputScript::update(plat::Runtime& rt) {
   plat::InputModule& input = rt.module<plat::InputModule>();
   const double now = rt.time().unscaledTime;
+  // Held keys and the right button are let go first, whatever else runs.
+  for (auto it = heldKeys_.begin(); it != heldKeys_.end();) {
+    if (it->until <= now) {
+      input.releaseKey(it->key);
+      it = heldKeys_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (rightHeld_) {
+    input.releaseMouse(1);
+    rightHeld_ = false;
+    return;
+  }
   if (rest_ > 0) {  // the finger of the last tap is still being released
     --rest_;
     return;
@@ -140,10 +203,26 @@ void InputScript::update(plat::Runtime& rt) {
   }
   while (!dragging_ && next_ < steps_.size() && steps_[next_].time <= now) {
     const Step& s = steps_[next_++];
+    if (s.kind == Kind::Key) {
+      // Pressed now, let go at its time (the next update at the earliest, so the press lasts a frame).
+      input.pressKey(s.key);
+      heldKeys_.push_back({s.key, s.time + s.duration});
+      continue;
+    }
     plat::Vec2 from, to;
-    if (!resolve(rt, s.from, s, from) || (s.kind == Kind::Drag && !resolve(rt, s.to, s, to))) {
+    if ((s.hasPoint && !resolve(rt, s.from, s, from)) || (s.kind == Kind::Drag && !resolve(rt, s.to, s, to))) {
       ++skipped_;
       continue;
+    }
+    if (s.kind == Kind::Wheel) {
+      if (s.hasPoint) input.moveMouse(from);
+      input.scroll(s.notches);
+      continue;
+    }
+    if (s.kind == Kind::RightClick) {
+      input.pressMouse(1, from);
+      rightHeld_ = true;
+      return;
     }
     if (s.kind == Kind::Tap) {
       // Pressed and released before the same frame: down in it, up in the next.
@@ -159,7 +238,9 @@ void InputScript::update(plat::Runtime& rt) {
   }
 }
 
-bool InputScript::finished() const { return next_ >= steps_.size() && !dragging_; }
+bool InputScript::finished() const {
+  return next_ >= steps_.size() && !dragging_ && !rightHeld_ && heldKeys_.empty();
+}
 
 double InputScript::endTime() const {
   double end = 0;

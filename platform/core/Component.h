@@ -20,6 +20,11 @@ class Collider;
 class Collision;
 class Runtime;
 
+/// Why a trigger pair ended: the other collider moved out of the volume (Left), or one side
+/// left the physics world because its collider was disabled or its object deactivated or
+/// destroyed (Removed).
+enum class TriggerExitReason { Left, Removed };
+
 class Component : public Object {
  public:
   Component() = default;
@@ -71,6 +76,8 @@ class Component : public Object {
   virtual void onCollisionExit(const Collision&) {}
   virtual void onTriggerEnter(Collider&) {}
   virtual void onTriggerExit(Collider&) {}
+  /// Trigger exit with its reason; by default it calls onTriggerExit(other).
+  virtual void onTriggerExit(Collider& other, TriggerExitReason) { onTriggerExit(other); }
 
  private:
   friend class Runtime;

@@ -407,7 +407,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
   c.world_ = nullptr;
   c.body_ = nullptr;
   for (PairState& p : ended)
-    if (p.entered && p.a && p.b) deliverPair(*p.a, *p.b, p.trigger, false, nullptr);
+    if (p.entered && p.a && p.b) deliverPair(*p.a, *p.b, p.trigger, false, nullptr, TriggerExitReason::Removed);
 }
 
 void PhysicsWorld::detachCollider(Collider& c) {
@@ -985,7 +985,7 @@ void PhysicsWorld::updateContacts() {
 }
 
 void PhysicsWorld::deliverPair(Collider& a, Collider& b, bool trigger, bool enter,
-                               const std::vector<ContactPoint>* pointsFromA) {
+                               const std::vector<ContactPoint>* pointsFromA, TriggerExitReason why) {
   Ref<Collider> ra(&a), rb(&b);
   // Receivers: the collider's object, and its rigid body's object when that differs.
   auto receivers = [](Collider& c) {
@@ -1021,7 +1021,7 @@ void PhysicsWorld::deliverPair(Collider& a, Collider& b, bool trigger, bool ente
         if (!c || c->pendingDestroy() || !o || !go || !go->activeInHierarchy()) continue;
         if (trigger) {
           if (enter) runtime().safeCall(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*o); });
-          else runtime().safeCall(*c, "onTriggerExit", [&] { c->onTriggerExit(*o); });
+          else runtime().safeCall(*c, "onTriggerExit", [&] { c->onTriggerExit(*o, why); });
         } else {
           if (enter) runtime().safeCall(*c, "onCollisionEnter", [&] { c->onCollisionEnter(col); });
           else runtime().safeCall(*c, "onCollisionExit", [&] { c->onCollisionExit(col); });

@@ -4,13 +4,15 @@
 // and kinematic bodies follow them, moved dynamic bodies are teleported),
 // runs one simulation step, writes dynamic poses back to their transforms,
 // and reports contact and trigger enter / exit by comparing the touching
-// pairs with the previous step's. A pair reports only when at least one side
+// pairs with the previous step's. A trigger exit tells a collider moving out
+// from one leaving the world (disabled, deactivated, destroyed). A pair reports only when at least one side
 // has a rigid body (kinematic counts). The Bullet world is created by the
 // first collider or body. Get it with rt.module<PhysicsWorld>().
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/RuntimeModule.h"
 #include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
@@ -115,7 +117,8 @@ class PhysicsWorld : public RuntimeModule {
   void applySprings();
   Collider* colliderOf(const btCollisionObject* o, int index) const;
   void updateContacts();
-  void deliverPair(Collider& a, Collider& b, bool trigger, bool enter, const std::vector<ContactPoint>* pointsFromA);
+  void deliverPair(Collider& a, Collider& b, bool trigger, bool enter, const std::vector<ContactPoint>* pointsFromA,
+                   TriggerExitReason why = TriggerExitReason::Left);
   bool wantsTrigger(QueryTriggers q) const;
   bool passes(const Collider& c, LayerMask mask, QueryTriggers q) const;
   void addCandidates(const btCollisionObject* o, std::vector<Collider*>& out) const;

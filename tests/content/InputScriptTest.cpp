@@ -10,6 +10,7 @@
 #include "app/InputScript.h"
 #include "platform/base/LogCapture.h"
 #include "platform/input/ColliderPrimitives.h"
+#include "platform/input/Input.h"
 
 namespace content_test {
 namespace {
@@ -64,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"Extra", "# c\n1 tap 1 2 3\n", "line 2: unexpected '3'"},
                       // Times that would keep a run going for days.
                       BadLine{"TimePastAnHour", "1e6 tap 1 2\n", "line 1: times run up to 3600 seconds"},
-                      BadLine{"EndlessDrag", "1 drag 1 2 3 4 1e6\n", "line 1: a drag lasts at most 60 seconds"}),
+                      BadLine{"EndlessDrag", "1 drag 1 2 3 4 1e6\n", "line 1: a drag lasts at most 60 seconds"},
+                      BadLine{"RightClickWithoutPoint", "1 rclick\n", "rclick needs X Y or @name"},
+                      BadLine{"WheelWithoutNotches", "1 wheel\n", "wheel needs NOTCHES"},
+                      BadLine{"WheelHalfAPoint", "1 wheel 1 5\n", "wheel needs NOTCHES"},
+                      BadLine{"UnknownKey", "1 key hyper\n", "unknown key 'hyper'"},
+                      BadLine{"KeyNegativeSeconds", "1 key a -1\n", "key needs a key name"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(InputScriptFormat, AFileIsReadWithASizeLimitAndAFolderIsAnError) {
@@ -85,6 +91,76 @@ TEST(InputScriptFormat, AFileIsReadWithASizeLimitAndAFolderIsAnError) {
     EXPECT_NE(error.find(c.error), std::string::npos) << c.path << ": " << error;
   }
   std::filesystem::remove_all(dir);
+}
+
+TEST(InputScriptFormat, ReadsRightClicksWheelsAndKeys) {
+  std::string error;
+  std::optional<InputScript> s = InputScript::parse(
+      "1 rclick @Button\n"
+      "2 wheel -2\n"
+      "2.5 wheel 1.5 100 200\n"
+      "3 key Ctrl 0.5\n"
+      "3 key w\n"
+      "3.2 key RIGHT\n",
+      error);
+  ASSERT_TRUE(s) << error;
+  ASSERT_EQ(s->steps().size(), 6u);
+  EXPECT_EQ(s->steps()[0].kind, InputScript::Kind::RightClick);
+  EXPECT_EQ(s->steps()[0].from.object, "Button");
+  EXPECT_EQ(s->steps()[1].kind, InputScript::Kind::Wheel);
+  EXPECT_FALSE(s->steps()[1].hasPoint);
+  EXPECT_FLOAT_EQ(s->steps()[1].notches, -2);
+  EXPECT_TRUE(s->steps()[2].hasPoint);
+  EXPECT_FLOAT_EQ(s->steps()[2].from.pixels.y, 200);
+  EXPECT_EQ(s->steps()[3].key, plat::KeyCode::LeftControl);
+  EXPECT_FLOAT_EQ(s->steps()[3].duration, 0.5f);
+  EXPECT_EQ(s->steps()[4].key, plat::KeyCode::W);
+  EXPECT_FLOAT_EQ(s->steps()[4].duration, 0);
+  EXPECT_EQ(s->steps()[5].key, plat::KeyCode::RightArrow);
+  EXPECT_NEAR(s->endTime(), 3.5, 1e-6);
+}
+
+// Records, frame by frame, the keys, wheel and right button the game reads.
+class InputReader : public plat::Behaviour {
+  PLAT_COMPONENT(InputReader, plat::Behaviour)
+
+ public:
+  std::vector<std::string> seen;
+  void update() override {
+    using plat::Input;
+    if (Input::getMouseButtonDown(1)) seen.push_back("right down");
+    if (Input::getMouseButtonUp(1))
+      seen.push_back("right up at " + std::to_string(static_cast<int>(Input::mousePosition().x)));
+    const float wheel = Input::getAxis("Mouse ScrollWheel");
+    if (wheel != 0)
+      seen.push_back(std::string(Input::getKey(plat::KeyCode::LeftControl) ? "ctrl+" : "") + "wheel " +
+                     std::to_string(static_cast<int>(std::lround(wheel * 10))));
+    if (Input::getKeyDown(plat::KeyCode::UpArrow)) seen.push_back("up down");
+    if (Input::getKeyUp(plat::KeyCode::UpArrow)) seen.push_back("up up");
+    if (Input::getKeyUp(plat::KeyCode::LeftControl)) seen.push_back("ctrl up");
+  }
+};
+
+TEST(InputScriptReplay, RightClicksWheelsAndHeldKeysReachTheGame) {
+  plat::test::TestRuntime t{3, 0.02f};
+  auto* reader = t->createObject("Reader")->addComponent<InputReader>();
+  std::string error;
+  std::optional<InputScript> script = InputScript::parse(
+      "0.1 rclick 300 400\n"
+      "0.2 key ctrl 0.3\n"
+      "0.3 wheel -1\n"
+      "0.6 wheel 2 10 10\n"
+      "0.7 key up\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  for (int i = 0; i < 80 && !script->finished(); ++i) {
+    script->update(t.rt());
+    t.frame();
+  }
+  t.frames(2);
+  EXPECT_TRUE(script->finished());
+  EXPECT_EQ(reader->seen, (std::vector<std::string>{"right down", "right up at 300", "ctrl+wheel -1", "ctrl up",
+                                                    "wheel 2", "up down", "up up"}));
 }
 
 // Counts the pointer callbacks a collider receives.

@@ -97,6 +97,50 @@ TEST_F(Contacts, DeactivatingOrDestroyingReportsExitToTheOtherSide) {
   }
 }
 
+// Records each trigger exit with its reason.
+class ExitReasonLog : public Behaviour {
+  PLAT_COMPONENT(ExitReasonLog, Behaviour)
+
+ public:
+  void onTriggerExit(Collider& c, TriggerExitReason why) override {
+    events.push_back(c.name() + (why == TriggerExitReason::Left ? ":left" : ":removed"));
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(Contacts, TriggerExitTellsALeaveFromADisableDeactivateOrDestroy) {
+  struct Case {
+    const char* what;
+    void (*end)(Runtime&, GameObject*);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"move out", [](Runtime&, GameObject* g) { g->transform().setPosition({10, 0, 0}); }, "visitor:left"},
+      {"disable collider", [](Runtime&, GameObject* g) { g->getComponent<SphereCollider>()->setEnabled(false); },
+       "visitor:removed"},
+      {"deactivate", [](Runtime&, GameObject* g) { g->setActive(false); }, "visitor:removed"},
+      {"destroy", [](Runtime& rt, GameObject* g) { rt.destroy(g); }, "visitor:removed"},
+  };
+  auto* reasons = zone->addComponent<ExitReasonLog>();
+  for (const Case& c : cases) {
+    GameObject* visitor = makeSphere(t.rt(), "visitor", {0, 0, 0}, 0.3f);
+    visitor->addComponent<Rigidbody>()->setIsKinematic(true);
+    t.frame();
+    zoneLog->take();
+    Ref<GameObject> ref(visitor);
+    c.end(t.rt(), visitor);
+    t.frame();
+    EXPECT_EQ(reasons->events, (Events{c.reason})) << c.what;
+    // Receivers of the reason-less callback still hear every exit.
+    EXPECT_EQ(zoneLog->take(), (Events{"texit:visitor"})) << c.what;
+    reasons->events.clear();
+    if (ref) t->destroy(ref.get());
+    t.frames(2);
+    reasons->events.clear();
+    zoneLog->take();
+  }
+}
+
 TEST_F(Contacts, FallingBallCollidesWithTheFloorOnce) {
   GameObject* floor = makeBox(t.rt(), "floor", {0, -5.5f, 0}, {10, 1, 10});
   auto* floorLog = floor->addComponent<ContactLog>();
