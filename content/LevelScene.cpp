@@ -6,6 +6,7 @@
 #include "content/LevelFile.h"
 #include "content/LevelHud.h"
 #include "content/SceneUi.h"
+#include "content/ShellScene.h"
 #include "framework/LevelManager.h"
 #include "framework/SoundsManagerForTemplate.h"
 #include "jam/TutorialHandler.h"
@@ -56,7 +57,7 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
   // Level flow: the manager, its sound bank, the tap blocker shown with a result, the level objects.
   GameObject* flowObj = rt.createObject("LevelManager");
   auto* flow = flowObj->addComponent<Vantorel::LevelManager>();
-  flowObj->addComponent<Vantorel::SoundsManagerForTemplate>();
+  ShellScene::audio(rt, *flowObj->addComponent<Vantorel::SoundsManagerForTemplate>());
   GameObject* blockClick = SceneUi::canvas(rt, "BlockClick", 15);
   blockClick->transform().setParent(&flowObj->transform(), false);
   blockClick->addComponent<plat::Image>()->setColor(kClear);
