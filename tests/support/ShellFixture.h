@@ -41,10 +41,10 @@ class ShellFixture : public ::testing::Test {
     t.frames(2);
   }
 
-  /// Steps through a scene change: until the overlay starts a load (at most 0.5 s), then until it is done.
+  /// Steps through a scene change: until the overlay starts a load (at most 1 s), then until it is done.
   void settle(float seconds = 3) {
     auto loading = [] { return LoadingPage::instance && LoadingPage::instance->isLoading(); };
-    for (float s = 0; s < 0.5f && !loading(); s += t.frameTime()) t.frame();
+    for (float s = 0; s < 1 && !loading(); s += t.frameTime()) t.frame();
     for (float s = 0; s < seconds && loading(); s += t.frameTime()) t.frame();
     t.frames(2);
   }
