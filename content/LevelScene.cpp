@@ -80,6 +80,12 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
         LevelLoader::build(rt, *file, "Level_" + std::to_string(i), &levels->transform(), flow, setup.kind));
   }
 
+  // Each level's template root carries a sound bank of its own: it plays the same clips.
+  for (const auto& level : flow->levelModels)
+    if (level)
+      for (auto* bank : level->getComponentsInChildren<Vantorel::SoundsManagerForTemplate>(true))
+        ShellScene::fillClips(*bank);
+
   PauseManager* hud = LevelHud::build(rt, *cam);
   flow->gameui = hud->LevelUi.get();
   buildTutorial(rt, setup, hud->transform());

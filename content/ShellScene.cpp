@@ -26,7 +26,7 @@ const plat::Color kFrame(0.12f, 0.16f, 0.3f, 0.96f);
 const plat::Color kDim(0, 0, 0, 0.55f);
 
 // A short tone that falls from `from` to `to` Hz and fades out.
-std::shared_ptr<plat::AudioClip> tone(const char* name, float from, float to, float seconds, float volume = 0.4f) {
+std::shared_ptr<plat::AudioClip> tone(const char* name, float from, float to, float seconds, float volume) {
   const int n = static_cast<int>(seconds * kRate);
   std::vector<float> s(static_cast<size_t>(n));
   double phase = 0;
@@ -73,22 +73,41 @@ void ShellScene::audio(plat::Runtime& rt, SoundsManagerForTemplate& bank) {
   src->setClip(tune());
   src->setLoop(true);
   src->setPlayOnAwake(false);  // the settings' music switch starts it
-  bank.soundsEffect_VuvudUze_ScrewOut = tone("screw_out", 900, 1400, 0.12f);
-  bank.soundsEffect_VuvudUze_ScrewIn = tone("screw_in", 1400, 700, 0.1f);
-  bank.soundsEffect_VuvudUze_ContainerFilled = tone("container_filled", 660, 990, 0.25f);
-  bank.soundsEffect_VuvudUze_ContainerIn = tone("container_in", 300, 420, 0.2f);
-  bank.soundsEffect_VuvudUze_ContainerOut = tone("container_out", 420, 260, 0.2f);
-  bank.soundsEffect_Level_Won = tone("level_won", 520, 1040, 0.6f);
-  bank.soundsEffect_Level_Failed = tone("level_failed", 440, 180, 0.6f);
-  bank.soundsEffect_Button = tone("button", 800, 800, 0.06f);
-  bank.soundsEffect_DrillingSnd = tone("drill", 180, 260, 0.5f, 0.25f);
-  bank.soundsEffect_HammerSnd = tone("hammer", 140, 60, 0.2f, 0.5f);
-  bank.soundsEffect_FallingSnd = tone("falling", 700, 200, 0.4f);
-  bank.soundsEffect_SweepSnd = tone("sweep", 300, 1200, 0.35f, 0.25f);
-  bank.soundsEffect_WinSnd = tone("completed", 660, 1320, 0.4f);
-  bank.soundsEffect_Shuffle = tone("shuffle", 500, 900, 0.3f);
-  bank.soundsEffect_Drone = tone("drone", 220, 240, 0.6f, 0.2f);
-  bank.soundsEffect_FillFull = tone("fill", 400, 1200, 0.4f);
+  fillClips(bank);
+}
+
+void ShellScene::fillClips(SoundsManagerForTemplate& bank) {
+  using Member = SoundsManagerForTemplate::Clip SoundsManagerForTemplate::*;
+  struct Tone {
+    Member member;
+    const char* name;
+    float from, to, seconds, volume;
+  };
+  using S = SoundsManagerForTemplate;
+  static const Tone tones[] = {
+      {&S::soundsEffect_VuvudUze_ScrewOut, "screw_out", 900, 1400, 0.12f, 0.4f},
+      {&S::soundsEffect_VuvudUze_ScrewIn, "screw_in", 1400, 700, 0.1f, 0.4f},
+      {&S::soundsEffect_VuvudUze_ContainerFilled, "container_filled", 660, 990, 0.25f, 0.4f},
+      {&S::soundsEffect_VuvudUze_ContainerIn, "container_in", 300, 420, 0.2f, 0.4f},
+      {&S::soundsEffect_VuvudUze_ContainerOut, "container_out", 420, 260, 0.2f, 0.4f},
+      {&S::soundsEffect_Level_Won, "level_won", 520, 1040, 0.6f, 0.4f},
+      {&S::soundsEffect_Level_Failed, "level_failed", 440, 180, 0.6f, 0.4f},
+      {&S::soundsEffect_Button, "button", 800, 800, 0.06f, 0.4f},
+      {&S::soundsEffect_DrillingSnd, "drill", 180, 260, 0.5f, 0.25f},
+      {&S::soundsEffect_HammerSnd, "hammer", 140, 60, 0.2f, 0.5f},
+      {&S::soundsEffect_FallingSnd, "falling", 700, 200, 0.4f, 0.4f},
+      {&S::soundsEffect_SweepSnd, "sweep", 300, 1200, 0.35f, 0.25f},
+      {&S::soundsEffect_WinSnd, "completed", 660, 1320, 0.4f, 0.4f},
+      {&S::soundsEffect_Shuffle, "shuffle", 500, 900, 0.3f, 0.4f},
+      {&S::soundsEffect_Drone, "drone", 220, 240, 0.6f, 0.2f},
+      {&S::soundsEffect_FillFull, "fill", 400, 1200, 0.4f, 0.4f}};
+  // Made once; clips are never changed, so every bank of every scene shares them.
+  static const std::vector<SoundsManagerForTemplate::Clip> clips = [] {
+    std::vector<SoundsManagerForTemplate::Clip> out;
+    for (const Tone& t : tones) out.push_back(tone(t.name, t.from, t.to, t.seconds, t.volume));
+    return out;
+  }();
+  for (size_t i = 0; i < clips.size(); ++i) bank.*tones[i].member = clips[i];
 }
 
 SoundsManagerForTemplate* ShellScene::soundBank(plat::Runtime& rt) {

@@ -34,6 +34,8 @@ class ShellScene {
   static void camera(plat::Runtime& rt, const plat::Color& background);
   /// The audio facade of the scene and its music player (tag "Music"); fills `bank` with the game's clips.
   static void audio(plat::Runtime& rt, Vantorel::SoundsManagerForTemplate& bank);
+  /// Gives a sound bank the game's clips (generated tones, made once).
+  static void fillClips(Vantorel::SoundsManagerForTemplate& bank);
   /// A sound bank on its own object, with the scene's audio facade.
   static Vantorel::SoundsManagerForTemplate* soundBank(plat::Runtime& rt);
   /// A full-screen page named `name` with a title; its back button calls `closeOp` on `target`.

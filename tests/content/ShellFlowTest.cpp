@@ -9,6 +9,9 @@
 #include "app/InputScript.h"
 #include "app/RunReport.h"
 #include "framework/LevelManager.h"
+#include "framework/SoundsManagerForTemplate.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/LogCapture.h"
 #include "platform/core/Prefs.h"
 #include "services/AchievmentsHandler.h"
 #include "services/AdController.h"
@@ -102,6 +105,25 @@ TEST_F(Road, SelectionToALevelThenNextRetryAndHomeWithTheStoredIndexAndEachScene
   EXPECT_EQ(scene(), "Main_Menu");
   EXPECT_FALSE(plat::test::bannerShown(*scripted.ads)) << "none in the menu";
 }
+
+class SceneSound : public shell_test::ShellFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SceneSound, WithSoundOnTheButtonSoundPlaysThroughTheScenesAudioFacade) {
+  Prefs::setInt("SoundEnabled", 1);
+  Prefs::setString("TutorialINtro", "true");
+  startAt(GetParam());
+  plat::LogCapture log;
+  Vantorel::SoundsManagerForTemplate::ButtonSound();
+  t.frame();
+  bool playing = false;
+  for (plat::AudioSource* src : t->findObjectsOfType<plat::AudioSource>())
+    playing |= src->isPlaying() && src->clip() && src->clip()->name() == "button";
+  EXPECT_TRUE(playing) << "in " << GetParam();
+  EXPECT_FALSE(log.contains("no audio manager"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneSound, ::testing::Values("Intro", "Main_Menu", "Lvl_Selection", "Flat_Levels"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Road, ReloadingTheIntroNeverDoublesThePersistentObjects) {
   startAt("Intro");
