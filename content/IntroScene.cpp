@@ -59,14 +59,14 @@ void IntroScene::buildDialogue(plat::Runtime& rt, GameObject& canvas, plat::Obje
   const float h = SceneUi::kHeight;
   GameObject* root = SceneUi::fill(rt, "IntroDialog", canvas.transform());
   auto* dialog = root->addComponent<CharDialog>();
-  GameObject* character = SceneUi::image(rt, "Character", root->transform(), Vec2(w * 0.3f, h * 0.3f),
+  GameObject* character = SceneUi::image(rt, "Character", root->transform(), Vec2(w * 0.25f, h * 0.27f),
                                          Vec2(380, 520), plat::Color(0.95f, 0.55f, 0.25f, 1), false);
   dialog->char_img = character;
   dialog->CharEyes = SceneUi::image(rt, "CharEyes", character->transform(), Vec2(190, 400), Vec2(200, 50),
                                     plat::Color(0.1f, 0.1f, 0.1f, 1), false);
   dialog->CharMouth = SceneUi::image(rt, "CharMouth", character->transform(), Vec2(190, 300), Vec2(120, 40),
                                      plat::Color(0.6f, 0.1f, 0.1f, 1), false);
-  GameObject* hand = SceneUi::image(rt, "HandAnim", root->transform(), Vec2(w * 0.55f, h * 0.22f), Vec2(120, 160),
+  GameObject* hand = SceneUi::image(rt, "HandAnim", root->transform(), Vec2(w * 0.6f, h * 0.24f), Vec2(120, 160),
                                     plat::Color::white(), false);
   hand->addComponent<plat::Animator>()->setEnabled(false);
   dialog->hand_Anim = hand;

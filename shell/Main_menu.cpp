@@ -196,8 +196,7 @@ void Main_menu::CloseMenu() {
     if (*g) Tweens::killAll(plat::Ref<plat::Object>((*g).get()));
   if (!Menu_Ui) return;
   for (plat::Transform* t : Menu_Ui->getComponentsInChildren<plat::Transform>(true))
-    if (Tweens::isTweening(plat::Ref<plat::Object>(&t->gameObject())))
-      Tweens::killAll(plat::Ref<plat::Object>(&t->gameObject()));
+    Tweens::killAll(plat::Ref<plat::Object>(&t->gameObject()));
 }
 
 void Main_menu::T_menu_ui() {
