@@ -241,8 +241,7 @@ void AdmobManager::ShowRewardAd(std::function<void()> action) {
     return;
   }
   isRewardAdIsShowing = true;
-  plat::Ref<AdmobManager> self(this);
-  _rewardedAd->show([self, action = std::move(action)](const plat::AdReward& reward) {
+  _rewardedAd->show([action = std::move(action)](const plat::AdReward& reward) {
     // The grant step: one frame later, on the main thread, only for an earned reward.
     plat::DeviceServices::current().ads().runOnMainThread([action, reward] {
       Log::info("ads: reward earned: ", reward.amount, " ", reward.type);

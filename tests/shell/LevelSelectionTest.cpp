@@ -27,7 +27,14 @@ TEST_F(Selection, AFreshInstallUnlocksTheFirstLevelOfEachModeOnly) {
   for (const Case c : {Case{0, 0, true}, Case{0, 1, false}, Case{1, 0, true}, Case{1, 1, false}, Case{2, 0, true},
                        Case{2, 3, false}})
     EXPECT_EQ(LevelSelectionManager::IsUnlocked(c.mode, c.level), c.unlocked) << c.mode << "/" << c.level;
-  Prefs::setInt("Levelf2", 2);  // only 1 counts as unlocked
+  // Each mode reads its own keys; only 1 counts as unlocked.
+  Prefs::setInt("Level3D1", 1);
+  Prefs::setInt("LevelColourRush2", 1);
+  Prefs::setInt("Levelf2", 2);
+  EXPECT_TRUE(LevelSelectionManager::IsUnlocked(1, 1));
+  EXPECT_FALSE(LevelSelectionManager::IsUnlocked(0, 1));
+  EXPECT_TRUE(LevelSelectionManager::IsUnlocked(2, 2));
+  EXPECT_FALSE(LevelSelectionManager::IsUnlocked(1, 2));
   EXPECT_FALSE(LevelSelectionManager::IsUnlocked(0, 2));
   // The scene opens on the mode panel with the banner; every grid is hidden.
   EXPECT_TRUE(shown("ModePanel"));
