@@ -31,6 +31,11 @@ std::map<std::string, std::string> RunReport::snapshot(plat::Runtime& rt) {
 
 void RunReport::begin(plat::Runtime& rt) { before_ = snapshot(rt); }
 
+void RunReport::observe() {
+  const std::string r = result();
+  if (r == "cleared" || r == "failed") seen_ = r;
+}
+
 std::string RunReport::result() {
   auto shown = [](const plat::Ref<plat::GameObject>& g) { return g && g->activeInHierarchy(); };
   if (SetUpLevelDetailsUI::instance) {
@@ -46,6 +51,7 @@ std::string RunReport::text(plat::Runtime& rt) const {
   out << "scene " << rt.scenes().activeName();
   if (Vantorel::LevelManager::instance) out << ", level " << Vantorel::LevelManager::instance->tempLevelIndex + 1;
   out << ": " << result() << " after " << rt.time().frameCount << " frames\n";
+  if (!seen_.empty() && seen_ != result()) out << "  a level was " << seen_ << " on the way\n";
   const std::map<std::string, std::string> after = snapshot(rt);
   std::set<std::string> keys;
   for (const auto& [k, v] : before_) keys.insert(k);

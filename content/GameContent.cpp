@@ -1,11 +1,17 @@
 #include "content/GameContent.h"
 
 #include "content/FlatLevelsScene.h"
+#include "content/IntroScene.h"
+#include "content/LevelSelectionScene.h"
+#include "content/MainMenuScene.h"
 #include "content/ThreeDLevelsScene.h"
 #include "platform/core/Runtime.h"
 
 void GameContent::registerAll(plat::Runtime& rt) {
-  // Build index 0 is the scene the game starts in.
+  // Build index 0 is the scene the game starts in; index 1 is the menu it leads to.
+  IntroScene::registerWith(rt);
+  MainMenuScene::registerWith(rt);
+  LevelSelectionScene::registerWith(rt);
   FlatLevelsScene::registerWith(rt);
   ThreeDLevelsScene::registerWith(rt);
 }

@@ -6,6 +6,7 @@
 #include "content/LevelFile.h"
 #include "content/LevelHud.h"
 #include "content/SceneUi.h"
+#include "content/ShellScene.h"
 #include "framework/LevelManager.h"
 #include "framework/SoundsManagerForTemplate.h"
 #include "jam/TutorialHandler.h"
@@ -56,7 +57,7 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
   // Level flow: the manager, its sound bank, the tap blocker shown with a result, the level objects.
   GameObject* flowObj = rt.createObject("LevelManager");
   auto* flow = flowObj->addComponent<Vantorel::LevelManager>();
-  flowObj->addComponent<Vantorel::SoundsManagerForTemplate>();
+  ShellScene::audio(rt, *flowObj->addComponent<Vantorel::SoundsManagerForTemplate>());
   GameObject* blockClick = SceneUi::canvas(rt, "BlockClick", 15);
   blockClick->transform().setParent(&flowObj->transform(), false);
   blockClick->addComponent<plat::Image>()->setColor(kClear);
@@ -78,6 +79,12 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
     flow->levelModels.emplace_back(
         LevelLoader::build(rt, *file, "Level_" + std::to_string(i), &levels->transform(), flow, setup.kind));
   }
+
+  // Each level's template root carries a sound bank of its own: it plays the same clips.
+  for (const auto& level : flow->levelModels)
+    if (level)
+      for (auto* bank : level->getComponentsInChildren<Vantorel::SoundsManagerForTemplate>(true))
+        ShellScene::fillClips(*bank);
 
   PauseManager* hud = LevelHud::build(rt, *cam);
   flow->gameui = hud->LevelUi.get();

@@ -1,5 +1,7 @@
 #include "content/SceneUi.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -71,10 +73,18 @@ plat::Text* SceneUi::label(plat::Runtime& rt, const std::string& name, plat::Tra
 plat::Button* SceneUi::button(plat::Runtime& rt, const std::string& name, plat::Transform& parent, const Vec2& centre,
                               const std::string& caption, plat::Object* target, const std::string& op,
                               const plat::OpArg& arg) {
-  GameObject* go = image(rt, name, parent, centre, Vec2(360, 140), plat::Color(0.25f, 0.6f, 0.95f, 1));
+  return button(rt, name, parent, centre, Vec2(360, 140), plat::Color(0.25f, 0.6f, 0.95f, 1), caption, target, op,
+                arg);
+}
+
+plat::Button* SceneUi::button(plat::Runtime& rt, const std::string& name, plat::Transform& parent, const Vec2& centre,
+                              const Vec2& size, const plat::Color& colour, const std::string& caption,
+                              plat::Object* target, const std::string& op, const plat::OpArg& arg) {
+  GameObject* go = image(rt, name, parent, centre, size, colour);
   auto* b = go->addComponent<plat::Button>();
   b->setTargetGraphic(go->getComponent<plat::Image>());
   if (target) b->onClick().addBinding(plat::Ref<plat::Object>(target), op, arg);
-  if (!caption.empty()) label(rt, "Caption", go->transform(), Vec2(180, 70), caption, 44);
+  if (!caption.empty()) label(rt, "Caption", go->transform(), Vec2(size.x / 2, size.y / 2), caption,
+                              std::min(44.0f, size.y * 0.32f));
   return b;
 }

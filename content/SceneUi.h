@@ -39,4 +39,9 @@ class SceneUi {
   static plat::Button* button(plat::Runtime& rt, const std::string& name, plat::Transform& parent,
                               const plat::Vec2& centre, const std::string& caption, plat::Object* target,
                               const std::string& op, const plat::OpArg& arg = {});
+  /// The same at a given size and colour; the caption's size follows the button's height.
+  static plat::Button* button(plat::Runtime& rt, const std::string& name, plat::Transform& parent,
+                              const plat::Vec2& centre, const plat::Vec2& size, const plat::Color& colour,
+                              const std::string& caption, plat::Object* target, const std::string& op,
+                              const plat::OpArg& arg = {});
 };

@@ -336,9 +336,8 @@ void PauseManager::useDrill() {
 
 void PauseManager::showRewardAd(const char* what, std::function<void()> grant) {
   if (!AdController::instance) return;  // without the facade the button only sounds
-  // The facade has no rewarded videos yet, so the grant never runs (as for an ad that is not ready).
-  (void)grant;
-  plat::Log::info("PauseManager: no rewarded video for ", what);
+  plat::Log::info("PauseManager: rewarded video for ", what);
+  AdController::instance->ShowRewardAd(std::move(grant));
 }
 
 void PauseManager::loadShuffleCount() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScriptedAds.h"
 #include "TestRuntime.h"
 #include "content/GameContent.h"
 #include "framework/LevelManager.h"
@@ -40,10 +41,12 @@ class LevelSceneFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     LevelSelectionManager::theme_sel = -1;
+    plat::test::freshAdLibrary();
     scripted = t->module<plat::DeviceServices>().useScripted();
     GameContent::registerAll(t.rt());
     plat::GameObject* services = t->createObject("Services");
     services->addComponent<AdController>();
+    services->addComponent<Corvane::AdmobManager>();
     services->addComponent<AchievmentsHandler>();
     services->addComponent<FirebaseInit>();
     services->addComponent<LoadingPage>();

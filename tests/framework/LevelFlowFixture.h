@@ -4,6 +4,7 @@
 // reports to, and the scenes it moves between.
 #include <gtest/gtest.h>
 
+#include "ScriptedAds.h"
 #include "TestRuntime.h"
 #include "framework/CollectedStacksCounter.h"
 #include "framework/LevelManager.h"
@@ -27,6 +28,7 @@ class LevelFlowFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     LevelSelectionManager::theme_sel = -1;
+    plat::test::freshAdLibrary();
     scripted = t->module<plat::DeviceServices>().useScripted();
     auto build = [](plat::Runtime& rt) {
       plat::GameObject* root = rt.createObject("Vevariv Ere level");
@@ -59,6 +61,7 @@ class LevelFlowFixture : public ::testing::Test {
     t->scenes().registerScene("Lvl_Selection", [](plat::Runtime& rt) { rt.createObject("Selection"); });
     plat::GameObject* services = t->createObject("Services");
     services->addComponent<AdController>();
+    services->addComponent<Corvane::AdmobManager>();
     services->addComponent<AchievmentsHandler>();
     services->addComponent<FirebaseInit>();
     services->addComponent<LoadingPage>();

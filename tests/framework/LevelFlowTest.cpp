@@ -42,16 +42,17 @@ TEST_F(LevelFlowFixture, GoalReachedWinsThroughTheLevelFlow) {
 }
 
 TEST_F(LevelFlowFixture, InterstitialHalfASecondAfterTheWinAndBannerASecondLater) {
+  plat::test::answerAds(t, *scripted.ads);
   startLevel(0, 0);
-  AdController& ads = *AdController::instance;
+  EXPECT_FALSE(plat::test::bannerShown(*scripted.ads)) << "a level starts without the banner";
   lm().ActivateLevelClearedPanel();
   t.seconds(0.4f);
-  EXPECT_EQ(ads.interstitialsShown, 0);
+  EXPECT_EQ(plat::test::adShows(*scripted.ads, plat::AdFormat::Interstitial), 0);
   t.seconds(0.15f);
-  EXPECT_EQ(ads.interstitialsShown, 1);
-  EXPECT_FALSE(ads.bannerVisible);
+  EXPECT_EQ(plat::test::adShows(*scripted.ads, plat::AdFormat::Interstitial), 1);
+  EXPECT_FALSE(plat::test::bannerShown(*scripted.ads));
   t.seconds(1.0f);
-  EXPECT_TRUE(ads.bannerVisible);
+  EXPECT_TRUE(plat::test::bannerShown(*scripted.ads));
 }
 
 TEST_F(LevelFlowFixture, OnlyTheFirstResultCountsUntilTheGuardIsReleased) {
@@ -77,10 +78,10 @@ TEST_F(LevelFlowFixture, AFailAddsNothingAndCanRetryAutomatically) {
   EXPECT_FALSE(Prefs::hasKey("TotalScore"));
   EXPECT_FALSE(Prefs::hasKey("Levelf1"));
   t.seconds(2.1f);
-  t.frames(5);  // background load through the overlay
+  t.seconds(0.6f);  // background load through the overlay
   EXPECT_FALSE(first);
   EXPECT_EQ(t->scenes().activeName(), "Flat_Levels");
-  EXPECT_EQ(AdController::instance->interstitialsShown, 0);
+  EXPECT_EQ(plat::test::adShows(*scripted.ads, plat::AdFormat::Interstitial), 0);
 }
 
 // Achievement steps by mode, next level index and the unlock flag held before the win.
@@ -130,14 +131,14 @@ TEST_F(LevelFlowFixture, NextLevelLoadsTheNextSceneOnceAndTheLastGoesToSelection
   lm().LoadNextLevel(0.5f);  // guarded for 3 s
   t.seconds(0.6f);
   EXPECT_EQ(Prefs::getInt("Game_LevelIndex"), 1);
-  EXPECT_EQ(LoadingPage::instance->lastRequestedScene, "Flat_Levels");
-  t.frames(5);
+  EXPECT_EQ(LoadingPage::instance->sceneToLoad, "Flat_Levels");
+  t.seconds(0.6f);
   EXPECT_EQ(LevelManager::instance->tempLevelIndex, 1);
 
   startLevel(0, 2);
   lm().LoadNextLevel(0.5f);
   t.seconds(0.6f);
-  EXPECT_EQ(LoadingPage::instance->lastRequestedScene, "Lvl_Selection");
+  EXPECT_EQ(LoadingPage::instance->sceneToLoad, "Lvl_Selection");
   EXPECT_EQ(Prefs::getInt("Game_LevelIndex"), 2);
 }
 

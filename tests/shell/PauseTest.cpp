@@ -7,6 +7,9 @@
 
 #include "HudFixture.h"
 #include "platform/tween/Tweens.h"
+#include "ScriptedAds.h"
+#include "platform/services/DeviceServices.h"
+#include "platform/services/ScriptedServiceSet.h"
 #include "services/AdController.h"
 #include "shell/PopupScaleIn.h"
 
@@ -60,13 +63,21 @@ std::ostream& operator<<(std::ostream& os, const BannerCase& c) { return os << c
 class PauseBanner : public HudFixture, public ::testing::WithParamInterface<BannerCase> {};
 
 TEST_P(PauseBanner, PauseShowsTheBannerAndOnlyColourRushRemovesItOnResume) {
-  t->createObject("Ads")->addComponent<AdController>();
+  plat::ScriptedServiceSet scripted = t->module<plat::DeviceServices>().useScripted();
+  plat::test::freshAdLibrary();
+  plat::GameObject* ads = t->createObject("Ads");
+  ads->addComponent<AdController>();
+  ads->addComponent<Corvane::AdmobManager>();
+  t->dontDestroyOnLoad(ads);
   build({.mode = GetParam().mode});
+  plat::test::answerAds(t, *scripted.ads);
   AdController::instance->HideBannerAd();
   hud().Pause_Game();
-  EXPECT_TRUE(AdController::instance->bannerVisible);
+  t.frames(2);  // the library shows the view a frame after the request
+  EXPECT_TRUE(plat::test::bannerShown(*scripted.ads));
   hud().Resume_Game();
-  EXPECT_EQ(AdController::instance->bannerVisible, GetParam().bannerAfterResume);
+  t.frames(2);
+  EXPECT_EQ(plat::test::bannerShown(*scripted.ads), GetParam().bannerAfterResume);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PauseBanner,
