@@ -27,7 +27,7 @@ TEST_F(HudFixture, CountsAndPlusMarksFollowTheStoredCounts) {
   } rows[] = {
       {"hammer", h.H_count, h.plusBtn_Hammer, "0", true},
       {"cleaner", h.C_count, h.plusBtn_Cleaner, "2", false},
-      {"drill", h.D_count, h.plusBtn_Drill, "-1", true},
+      {"drill", h.D_count, h.plusBtn_Drill, "0", true},  // a negative stored count reads as 0
       {"shuffle", h.shuffle_count, h.plusBtn_Shuffle, "3", false},
       {"fill", h.AutoFillFill_countText, h.plusBtn_FillFull, "0", true},
       {"drone", h.Drone_countText, h.plusBtn_Drone, "4", false},
