@@ -47,6 +47,32 @@ TEST_F(HudFixture, CountsAndPlusMarksFollowTheStoredCounts) {
   EXPECT_EQ(h.hammercount, 1);
 }
 
+// The labels, plus marks and mirrors follow the model's change event; a display that is gone stops
+// listening.
+TEST_F(HudFixture, TheDisplayFollowsTheModelUntilItIsGone) {
+  store(0, 0, 0, 0, 0, 0, 10);
+  const size_t listenersBefore = Vantorel::GameData::CountsChanged.listenerCount();
+  build();
+  PauseManager& h = hud();
+  Vantorel::GameData::AddBoosters("Hammer_count", 2);
+  EXPECT_EQ(text(h.H_count), "2");
+  EXPECT_EQ(h.hammercount, 2);
+  EXPECT_FALSE(shown(h.plusBtn_Hammer));
+  Vantorel::GameData::SetDronePower(0);
+  EXPECT_EQ(text(h.Drone_countText), "0");
+  EXPECT_TRUE(shown(h.plusBtn_Drone));
+  Vantorel::GameData::AddCoins(5);
+  EXPECT_EQ(text(h.coinsText), "15");
+  EXPECT_EQ(ContainersManager::instance->coinScore, 15);
+
+  EXPECT_GT(Vantorel::GameData::CountsChanged.listenerCount(), listenersBefore);
+  t->scenes().loadNow("Main_Menu");
+  t.frame();
+  EXPECT_EQ(Vantorel::GameData::CountsChanged.listenerCount(), listenersBefore);
+  Vantorel::GameData::AddCoins(1);
+  EXPECT_EQ(plat::Prefs::getInt("CoinScore"), 16);
+}
+
 TEST_F(HudFixture, ColourRushKeepsItsOwnShuffleCount) {
   plat::Prefs::setInt("ShuffleScrew", 5);
   plat::Prefs::setInt("ShuffleScrewColorChose", 2);
