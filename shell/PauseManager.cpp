@@ -7,7 +7,6 @@
 #include "framework/SoundsManagerForTemplate.h"
 #include "jam/BoosterManager.h"
 #include "jam/ColorChoseHandler.h"
-#include "jam/ContainerHolesHolder.h"
 #include "jam/ContainerLock.h"
 #include "jam/ContainersManager.h"
 #include "jam/LevelManagerUnvuvudUze.h"
