@@ -100,5 +100,19 @@ TEST_P(ExtremeLevelIndex, BuildsNoLevelAndNothingOverflows) {
 
 INSTANTIATE_TEST_SUITE_P(Indices, ExtremeLevelIndex, ::testing::Values(INT_MAX, INT_MIN, -1));
 
+// The stored mode at the limits: the flat scene still builds its level and plays it.
+TEST_P(ExtremeLevelIndex, AModeAtTheLimitsStillPlaysTheFlatLevel) {
+  Prefs::setInt("Game_LevelIndex", 0);
+  Prefs::setInt("Theme_select", GetParam());
+  Prefs::setString("Tutoriallevel1Flat", "true");
+  Prefs::setString("TutorialINtro", "true");
+  t->scenes().loadNow("Flat_Levels");
+  t.frame();
+  ASSERT_TRUE(Vantorel::LevelManager::instance->currentLevelInstance);
+  const int taps = playToWin(40);
+  EXPECT_TRUE(cleared());
+  EXPECT_EQ(taps, 6) << "every tap of a free, matching screw is taken";
+}
+
 }  // namespace
 }  // namespace content_test
