@@ -45,7 +45,8 @@ std::string RunReport::result() {
 std::string RunReport::text(plat::Runtime& rt) const {
   std::ostringstream out;
   out << "scene " << rt.scenes().activeName();
-  if (Vantorel::LevelManager::instance) out << ", level " << plat::mathf::addSaturating(Vantorel::LevelManager::instance->tempLevelIndex, 1);
+  if (Vantorel::LevelManager::instance)
+    out << ", level " << plat::mathf::addSaturating(Vantorel::LevelManager::instance->tempLevelIndex, 1);
   out << ": " << result() << " after " << rt.time().frameCount << " frames\n";
   const std::map<std::string, std::string> after = snapshot(rt);
   std::set<std::string> keys;

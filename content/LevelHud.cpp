@@ -214,5 +214,6 @@ void LevelHud::buildRescueOffers(plat::Runtime& rt, PauseManager& hud, plat::Tra
   SceneUi::button(rt, "CloseButton", hud.watchvideo_clearHoles->transform(), no, "No thanks", &hud,
                   &PauseManager::closeLifeSaveNonmatchedScrewRemove_popup);
   hud.WatchvideoPopUp = popup(rt, "WatchvideoPopUp", pt, "Open this slot?");
-  SceneUi::button(rt, "WatchButton", hud.WatchvideoPopUp->transform(), yes, "Watch", &hud, &PauseManager::unlockAfterWatchAd);
+  SceneUi::button(rt, "WatchButton", hud.WatchvideoPopUp->transform(), yes, "Watch", &hud,
+                  &PauseManager::unlockAfterWatchAd);
 }

@@ -91,7 +91,8 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
   GameObject* cleared = LevelHud::popup(rt, "LevelCleared", results->transform(), "Level cleared!");
   scores->LvlComText = SceneUi::label(rt, "Score", cleared->transform(), Vec2(w / 2, h * 0.55f), "0");
   scores->LC_coins_txt = SceneUi::label(rt, "Coins", cleared->transform(), Vec2(w / 2, h * 0.5f), "0");
-  SceneUi::button(rt, "NextButton", cleared->transform(), yes, "Next", flow, &Vantorel::LevelManager::LoadNextLevel, 0.5f);
+  SceneUi::button(rt, "NextButton", cleared->transform(), yes, "Next", flow, &Vantorel::LevelManager::LoadNextLevel,
+                  0.5f);
   SceneUi::button(rt, "HomeButton", cleared->transform(), no, "Home", flow, &Vantorel::LevelManager::Goto_Home);
   GameObject* failed = LevelHud::popup(rt, "LevelFailed", results->transform(), "Out of moves");
   scores->LvlFailText = SceneUi::label(rt, "Score", failed->transform(), Vec2(w / 2, h * 0.55f), "0");
@@ -131,7 +132,8 @@ void LevelScene::buildTutorial(plat::Runtime& rt, const Setup& setup, plat::Tran
                         tutorial->nonColorHoles, tutorial->messageBox})
     g->setActive(false);
   tutorial->introPage = LevelHud::popup(rt, "IntroPage", tutorialObj->transform(), setup.introText);
-  SceneUi::button(rt, "PlayButton", tutorial->introPage->transform(), yes, "Play", tutorial, &TutorialHandler::CloseIntro);
+  SceneUi::button(rt, "PlayButton", tutorial->introPage->transform(), yes, "Play", tutorial,
+                  &TutorialHandler::CloseIntro);
   tutorial->rotactionMessage = LevelHud::popup(rt, "RotateHelp", tutorialObj->transform(), setup.turnHelpText);
   SceneUi::button(rt, "OkButton", tutorial->rotactionMessage->transform(), yes, "OK", tutorial,
                   &TutorialHandler::CloseRotactionHelp);

@@ -56,7 +56,7 @@ SoundsManagerForTemplate* soundBank() { return SoundsManagerForTemplate::instanc
 
 }  // namespace
 
-const PauseManager::Booster PauseManager::kBoosters[6] = {
+const PauseManager::Booster PauseManager::kBoosters[kBoosterKinds] = {
     {PowerUpsType::hammer, "Hammer_count", &PauseManager::hammercount, &PauseManager::H_count,
      &PauseManager::buy_hammer_popup, &PauseManager::plusBtn_Hammer, &PauseManager::Hammer_Coin_Score_Txt,
      kRefillPrice, &PauseManager::useHammer, true, true, false},
@@ -78,7 +78,7 @@ const PauseManager::Booster PauseManager::kBoosters[6] = {
 
 const PauseManager::Booster& PauseManager::booster(PowerUpsType type) {
   const int i = static_cast<int>(type);
-  if (i < 0 || i >= 6) {
+  if (i < 0 || i >= kBoosterKinds) {
     plat::Log::error("PauseManager: no booster of kind ", i, "; the hammer is used");
     return kBoosters[0];
   }
@@ -416,7 +416,8 @@ void PauseManager::AutoFillFullPowerUp() {
     OpenAutoFillFullPopUp();
   } else if (cm && cm->CanFull()) {
     // The fill tutorial's own use costs nothing.
-    if (!(tutorialStepShowing() && GameData::CanShowTutorial())) GameData::AddBoosters(storedKey(PowerUpsType::fillFull), -1);
+    if (!(tutorialStepShowing() && GameData::CanShowTutorial()))
+      GameData::AddBoosters(storedKey(PowerUpsType::fillFull), -1);
     cm->CheckAutoFillFull();
     if (auto* bank = soundBank()) bank->PlaySound_VuvudUze_FillFull();
   } else {

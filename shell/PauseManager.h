@@ -5,8 +5,9 @@
 // refill) and rewarded-video refills, and the two rescue offers of a full
 // buffer row. Coins and counts live in GameData; the labels, plus marks and
 // count mirrors here follow its change event. The six boosters are one table
-// (kBoosters) that the buy, close, claim and refresh operations read. Pausing sets the time scale to 0; resume, restart, quit and the
-// start of a new level scene set it back to 1. The hammer and cleaner effects,
+// (kBoosters) that the buy, close, claim and refresh operations read.
+// Pausing sets the time scale to 0; resume, restart, quit and the start of a
+// new level scene set it back to 1. The hammer and cleaner effects,
 // rewarded videos, the drone flight and the sweeper come with their own work:
 // their buttons already do the display's share and log what is missing.
 #include <functional>
@@ -52,7 +53,8 @@ class PauseManager : public plat::Behaviour {
     bool closeHidesNotice;                               ///< closing it also hides the not-enough-coins notice
     bool claimCloses;                                    ///< a claim closes the popup through its close (sound)
   };
-  static const Booster kBoosters[6];                   ///< in PowerUpsType order
+  static constexpr int kBoosterKinds = 6;
+  static const Booster kBoosters[kBoosterKinds];       ///< in PowerUpsType order
   static const Booster& booster(PowerUpsType type);    ///< the table row of a kind
 
   // Scene and display.

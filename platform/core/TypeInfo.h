@@ -36,7 +36,9 @@ class TypeInfo {
   const Op* findOp(const std::string& name) const;                   ///< own or inherited operation
   void addOp(const std::string& name, Op op) { ops_[name] = std::move(op); }  ///< registers an operation
   /// Records the member function (its pointer's bytes) an operation was registered from.
-  void addOpMember(std::string memberBytes, const std::string& name) { members_.emplace_back(std::move(memberBytes), name); }
+  void addOpMember(std::string memberBytes, const std::string& name) {
+    members_.emplace_back(std::move(memberBytes), name);
+  }
   /// Name of the operation registered from a member function of this class; null when none.
   const std::string* opNameOf(const std::string& memberBytes) const;
 

@@ -78,7 +78,8 @@ bool TextureCache::loadPixels(const std::string& path, int& width, int& height, 
   SDL_LockSurface(conv);
   for (int y = 0; y < conv->h; ++y)
     SDL_memcpy(rgba.data() + static_cast<size_t>(y) * row,
-               static_cast<const uint8_t*>(conv->pixels) + static_cast<size_t>(y) * static_cast<size_t>(conv->pitch), row);
+               static_cast<const uint8_t*>(conv->pixels) + static_cast<size_t>(y) * static_cast<size_t>(conv->pitch),
+               row);
   SDL_UnlockSurface(conv);
   SDL_FreeSurface(conv);
   return true;

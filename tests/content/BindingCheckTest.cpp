@@ -42,7 +42,8 @@ TEST_F(Bindings, AMisspeltButtonOperationOrClipEventIsReported) {
     plat::GameObject* canvas = SceneUi::canvas(rt, "Canvas", 0);
     auto* hud = canvas->addComponent<PauseManager>();
     SceneUi::button(rt, "PauseButton", canvas->transform(), plat::Vec2(100, 100), "II", hud, "Pause_Gmae");
-    SceneUi::button(rt, "ResumeButton", canvas->transform(), plat::Vec2(100, 300), ">", hud, &PauseManager::Resume_Game);
+    SceneUi::button(rt, "ResumeButton", canvas->transform(), plat::Vec2(100, 300), ">", hud,
+                    &PauseManager::Resume_Game);
     auto clip = plat::AnimationClip::create("Wobble", 1);
     clip->addEvent(0.5f, "CloseallPopup");
     clip->addEvent(0.6f, "CloseallPopups");

@@ -54,6 +54,8 @@ TEST_F(HudFixture, TheDisplayFollowsTheModelUntilItIsGone) {
   const size_t listenersBefore = Vantorel::GameData::CountsChanged.listenerCount();
   build();
   PauseManager& h = hud();
+  for (const PauseManager::Booster& b : PauseManager::kBoosters)
+    EXPECT_EQ(h.storedKey(b.type), Vantorel::GameData::BoosterKey(b.type)) << b.key;
   Vantorel::GameData::AddBoosters("Hammer_count", 2);
   EXPECT_EQ(text(h.H_count), "2");
   EXPECT_EQ(h.hammercount, 2);
