@@ -9,6 +9,7 @@
 // [0, kMaxCount] (a damaged, negative or float-stored value cannot break the
 // arithmetic after it), every change saturates in that range, is flushed to
 // the store at once and raises CountsChanged with the key that changed.
+#include <limits>
 #include <string>
 
 #include "framework/PowerUpsType.h"
@@ -21,7 +22,7 @@ class GameData {
  public:
   static TutorialType tutorialType;  ///< derived by the last mode-dependent tutorial operation
 
-  static constexpr int kMaxCount = 2147483647;            ///< top of the range every stored count reads in
+  static constexpr int kMaxCount = std::numeric_limits<int>::max();  ///< top of the range stored counts read in
   static constexpr const char* kCoinsKey = "CoinScore";   ///< stored key of the coins
   /// Raised after every change of the coins or a booster count, with the stored key that changed.
   /// Listeners capture a Ref to their owner and check it, and their owner removes them on destroy.

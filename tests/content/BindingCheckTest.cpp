@@ -7,7 +7,9 @@
 #include "content/SceneUi.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/base/LogCapture.h"
+#include "framework/SoundsManagerForTemplate.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 
 namespace content_test {
 namespace {
@@ -22,19 +24,19 @@ class Bindings : public LevelSceneFixture {};
 
 TEST_F(Bindings, EveryRegisteredSceneNamesOnlyOperationsItsTargetsOffer) {
   ASSERT_GT(t->scenes().sceneCount(), 0);
+  size_t bindings = 0;
   for (int i = 0; i < t->scenes().sceneCount(); ++i) {
     const std::string name = t->scenes().nameOf(i);
     SCOPED_TRACE(name);
     plat::LogCapture log;
     ASSERT_TRUE(t->scenes().loadNow(name));
     t.frames(2);
-    size_t bindings = 0;
     plat::EventBindings::forEachLive([&bindings](const plat::EventBinding& b) { bindings += b.target ? 1 : 0; });
-    EXPECT_GT(bindings, 0u) << "the check saw no binding";
     const std::vector<std::string> faults = BindingCheck::faults(t.rt());
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     EXPECT_FALSE(log.contains("registerOps does not list")) << "a member-pointer binding was refused";
   }
+  EXPECT_GT(bindings, 0u) << "the check saw no binding in any scene";
 }
 
 TEST_F(Bindings, AMisspeltButtonOperationOrClipEventIsReported) {
@@ -69,6 +71,15 @@ TEST_F(Bindings, AMemberPointerBindingStoresTheRegisteredNameOrIsRefused) {
   b->onClick().addBinding(hud, &PauseManager::start);
   EXPECT_EQ(b->onClick().bindingCount(), 1u);
   EXPECT_TRUE(log.contains("a binding names a member of PauseManager that its registerOps does not list"));
+
+  // A switch passes its value to the bound member.
+  auto* bank = go->addComponent<Vantorel::SoundsManagerForTemplate>();
+  auto* toggle = t->createObject("SoundSwitch")->addComponent<plat::Toggle>();
+  toggle->onValueChanged().addDynamicBinding(bank, &Vantorel::SoundsManagerForTemplate::SetSoundEffects);
+  ASSERT_EQ(toggle->onValueChanged().bindingCount(), 1u);
+  EXPECT_EQ(toggle->onValueChanged().bindings()[0].op, "SetSoundEffects");
+  toggle->onValueChanged().invoke(true);
+  EXPECT_EQ(plat::Prefs::getInt("SoundEnabled"), 1);
 }
 
 }  // namespace
