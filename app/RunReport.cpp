@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/math/Mathf.h"
 #include "shell/SetUpLevelDetailsUI.h"
 
 std::map<std::string, std::string> RunReport::snapshot(plat::Runtime& rt) {
@@ -49,7 +50,8 @@ std::string RunReport::result() {
 std::string RunReport::text(plat::Runtime& rt) const {
   std::ostringstream out;
   out << "scene " << rt.scenes().activeName();
-  if (Vantorel::LevelManager::instance) out << ", level " << Vantorel::LevelManager::instance->tempLevelIndex + 1;
+  if (Vantorel::LevelManager::instance)
+    out << ", level " << plat::mathf::addSaturating(Vantorel::LevelManager::instance->tempLevelIndex, 1);
   out << ": " << result() << " after " << rt.time().frameCount << " frames\n";
   if (!seen_.empty() && seen_ != result()) out << "  a level was " << seen_ << " on the way\n";
   const std::map<std::string, std::string> after = snapshot(rt);

@@ -25,25 +25,26 @@ const plat::Color kButton(0.25f, 0.6f, 0.95f, 1);
 const plat::Color kBlocker(0.05f, 0.05f, 0.08f, 0.6f);
 const plat::Color kPlus(0.2f, 0.8f, 0.3f, 1);
 
-// A button of a given size whose click calls `op` on `target`.
+using HudOp = void (PauseManager::*)();
+
+// A button of a given size whose click calls `op` on the display.
 plat::Button* sizedButton(plat::Runtime& rt, const std::string& name, plat::Transform& parent, const Vec2& centre,
-                          const Vec2& size, const std::string& caption, plat::Object* target, const std::string& op,
-                          const plat::OpArg& arg = {}) {
+                          const Vec2& size, const std::string& caption, PauseManager* hud, HudOp op) {
   GameObject* go = SceneUi::image(rt, name, parent, centre, size, kButton);
   auto* b = go->addComponent<plat::Button>();
   b->setTargetGraphic(go->getComponent<plat::Image>());
-  b->onClick().addBinding(plat::Ref<plat::Object>(target), op, arg);
+  b->onClick().addBinding(hud, op);
   SceneUi::label(rt, "Caption", go->transform(), size * 0.5f, caption, size.y * 0.28f);
   return b;
 }
 
-// What one booster of the bar is wired to (operations of the display by name).
+// What one booster of the bar is wired to (operations of the display, by their registered names).
 struct BoosterWiring {
   const char* name;      // object name of the popup
-  const char* buy;       // popup: pay 200 coins
+  std::string buy;       // popup: pay 200 coins
   plat::OpArg buyArg;    // refills the coin buy gives (the three count-carrying buttons)
-  const char* watch;     // popup: rewarded video
-  const char* close;     // popup: close
+  std::string watch;     // popup: rewarded video
+  std::string close;     // popup: close
   const char* title;     // popup title
 };
 
@@ -80,7 +81,7 @@ PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam) {
   hud->levelText = SceneUi::label(rt, "LevelText", ui, Vec2(w / 2, h - 120), "1", 64);
   hud->coinsText = SceneUi::label(rt, "CoinText", ui, Vec2(w - 200, h - 120), "0", 56);
   hud->screwCount = SceneUi::label(rt, "ScrewsLeftText", ui, Vec2(w / 2, h - 215), "", 44);
-  sizedButton(rt, "PauseButton", ui, Vec2(110, h - 120), Vec2(150, 150), "II", hud, "Pause_Game");
+  sizedButton(rt, "PauseButton", ui, Vec2(110, h - 120), Vec2(150, 150), "II", hud, &PauseManager::Pause_Game);
   for (int i = 0; i < 5; ++i) {
     const Vec3 p = cam.worldToScreenPoint(LevelLoader::slotPosition(i));
     GameObject* icon = SceneUi::image(rt, "Container_Lock-" + std::to_string(i + 1), ui, Vec2(p.x, p.y),
@@ -113,7 +114,7 @@ PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam) {
   buildPauseMenu(rt, *hud, pt);
   hud->HammerPopup = notice(rt, "HammerPopup", pt, "Tap a block to break it", h * 0.78f);
   sizedButton(rt, "CloseButton", hud->HammerPopup->transform(), Vec2(w * 0.8f - 60, 160), Vec2(110, 110), "X", hud,
-              "popup_close");
+              &PauseManager::popup_close);
   hud->CleanerPopup = notice(rt, "CleanerPopup", pt, "Nothing to clean up", h * 0.55f);
   hud->DrillPopup = notice(rt, "DrillPopup", pt, "No hidden hole left", h * 0.55f);
   hud->NoCoinsPop = notice(rt, "NoCoinsPop", pt, "Not enough coins", h * 0.3f);
@@ -122,7 +123,8 @@ PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam) {
 
 void LevelHud::buildBoosterBar(plat::Runtime& rt, PauseManager& hud, plat::Transform& parent) {
   const float w = SceneUi::kWidth;
-  const char* ops[kBoosterCount] = {"Use_Hammer", "Use_cleaner", "Add_Hole", "ChangeScrews"};
+  const HudOp ops[kBoosterCount] = {&PauseManager::Use_Hammer, &PauseManager::Use_cleaner, &PauseManager::Add_Hole,
+                                    &PauseManager::ChangeScrews};
   plat::Ref<plat::Text>* counts[kBoosterCount] = {&hud.H_count, &hud.C_count, &hud.D_count, &hud.shuffle_count};
   plat::Ref<GameObject>* plus[kBoosterCount] = {&hud.plusBtn_Hammer, &hud.plusBtn_Cleaner, &hud.plusBtn_Drill,
                                                 &hud.plusBtn_Shuffle};
@@ -152,14 +154,17 @@ void LevelHud::buildBoosterBar(plat::Runtime& rt, PauseManager& hud, plat::Trans
 void LevelHud::buildBuyPopups(plat::Runtime& rt, PauseManager& hud, plat::Transform& parent) {
   const float w = SceneUi::kWidth;
   const float h = SceneUi::kHeight;
+  using plat::opName;
+  using P = PauseManager;
   const BoosterWiring wiring[kBoosterCount] = {
-      {"buy_hammer_popup", "buy_hammer_coins", 1, "afterWatching_AD_AddHammer", "close_buy_hammer_popup",
-       "Buy a hammer"},
-      {"buy_Cleaner_popup", "buy_cleaner_coins", 1, "afterWatching_AD_AddSweeper", "close_buy_cleaner_popup",
-       "Buy a cleaner"},
-      {"buy_Drill_popup", "buy_Drill_coins", 1, "afterWatching_AD_AddHole", "close_buy_drill_popup", "Buy a drill"},
-      {"buy_ShufflePower_popup", "BuyShufflePOwer", {}, "WatchVideoShufflePower", "CloseShufflePopUp",
-       "Buy a shuffle"},
+      {"buy_hammer_popup", opName(&P::buy_hammer_coins), 1, opName(&P::afterWatching_AD_AddHammer),
+       opName(&P::close_buy_hammer_popup), "Buy a hammer"},
+      {"buy_Cleaner_popup", opName(&P::buy_cleaner_coins), 1, opName(&P::afterWatching_AD_AddSweeper),
+       opName(&P::close_buy_cleaner_popup), "Buy a cleaner"},
+      {"buy_Drill_popup", opName(&P::buy_Drill_coins), 1, opName(&P::afterWatching_AD_AddHole),
+       opName(&P::close_buy_drill_popup), "Buy a drill"},
+      {"buy_ShufflePower_popup", opName(&P::BuyShufflePOwer), {}, opName(&P::WatchVideoShufflePower),
+       opName(&P::CloseShufflePopUp), "Buy a shuffle"},
   };
   plat::Ref<GameObject>* popups[kBoosterCount] = {&hud.buy_hammer_popup, &hud.buy_Cleaner_popup,
                                                   &hud.buy_Drill_popup, &hud.buy_ShufflePower_popup};
@@ -182,13 +187,13 @@ void LevelHud::buildPauseMenu(plat::Runtime& rt, PauseManager& hud, plat::Transf
   const float h = SceneUi::kHeight;
   hud.StorePanel = popup(rt, "StorePanel", parent, "Store");
   SceneUi::button(rt, "CloseButton", hud.StorePanel->transform(), Vec2(w / 2, h * 0.35f), "Close", &hud,
-                  "Close_StorePage");
+                  &PauseManager::Close_StorePage);
   hud.pausePanel = popup(rt, "PausePanel", parent, "Paused");
   plat::Transform& t = hud.pausePanel->transform();
-  SceneUi::button(rt, "ResumeButton", t, Vec2(w / 2, h * 0.52f), "Resume", &hud, "Resume_Game");
-  SceneUi::button(rt, "RestartButton", t, Vec2(w / 2, h * 0.44f), "Restart", &hud, "Restart_Game");
-  SceneUi::button(rt, "StoreButton", t, Vec2(w / 2, h * 0.36f), "Store", &hud, "Enable_StorePage");
-  SceneUi::button(rt, "HomeButton", t, Vec2(w / 2, h * 0.28f), "Home", &hud, "QuitGame_scene");
+  SceneUi::button(rt, "ResumeButton", t, Vec2(w / 2, h * 0.52f), "Resume", &hud, &PauseManager::Resume_Game);
+  SceneUi::button(rt, "RestartButton", t, Vec2(w / 2, h * 0.44f), "Restart", &hud, &PauseManager::Restart_Game);
+  SceneUi::button(rt, "StoreButton", t, Vec2(w / 2, h * 0.36f), "Store", &hud, &PauseManager::Enable_StorePage);
+  SceneUi::button(rt, "HomeButton", t, Vec2(w / 2, h * 0.28f), "Home", &hud, &PauseManager::QuitGame_scene);
   // The store page opens above the pause menu.
   hud.StorePanel->transform().setSiblingIndex(hud.pausePanel->transform().siblingIndex());
 }
@@ -200,14 +205,15 @@ void LevelHud::buildRescueOffers(plat::Runtime& rt, PauseManager& hud, plat::Tra
   hud.watchvideo_screwContainer = popup(rt, "watchvideo_screwContainer", pt, "Out of space! Open a slot?");
   auto* slotOffer = hud.watchvideo_screwContainer->addComponent<NonColoredLastScrewPopUp>();
   SceneUi::button(rt, "WatchButton", hud.watchvideo_screwContainer->transform(), yes, "Watch", slotOffer,
-                  "WatchVideo_NCLSP");
+                  &NonColoredLastScrewPopUp::WatchVideo_NCLSP);
   SceneUi::button(rt, "CloseButton", hud.watchvideo_screwContainer->transform(), no, "No thanks", slotOffer,
-                  "close");
+                  &NonColoredLastScrewPopUp::close);
   hud.watchvideo_clearHoles = popup(rt, "watchvideo_clearHoles", pt, "Out of space! Clear the holes?");
   SceneUi::button(rt, "WatchButton", hud.watchvideo_clearHoles->transform(), yes, "Watch", &hud,
-                  "Clear_holes_after_WatchAd");
+                  &PauseManager::Clear_holes_after_WatchAd);
   SceneUi::button(rt, "CloseButton", hud.watchvideo_clearHoles->transform(), no, "No thanks", &hud,
-                  "closeLifeSaveNonmatchedScrewRemove_popup");
+                  &PauseManager::closeLifeSaveNonmatchedScrewRemove_popup);
   hud.WatchvideoPopUp = popup(rt, "WatchvideoPopUp", pt, "Open this slot?");
-  SceneUi::button(rt, "WatchButton", hud.WatchvideoPopUp->transform(), yes, "Watch", &hud, "unlockAfterWatchAd");
+  SceneUi::button(rt, "WatchButton", hud.WatchvideoPopUp->transform(), yes, "Watch", &hud,
+                  &PauseManager::unlockAfterWatchAd);
 }

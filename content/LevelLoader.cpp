@@ -90,7 +90,7 @@ GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const 
   auto* goal = root->addComponent<Vantorel::CollectedStacksCounter>();
   goal->collectionType = Vantorel::CollectedStacksCounter::CollectionType::Piece;
   goal->needToCollect = {static_cast<int>(level.containers.size())};
-  if (flow) goal->OnCollectedAll.addBinding(plat::Ref<plat::Object>(flow), "ActivateLevelClearedPanel");
+  if (flow) goal->OnCollectedAll.addBinding(flow, &Vantorel::LevelManager::ActivateLevelClearedPanel);
   root->addComponent<Vantorel::SoundsManagerForTemplate>();
   auto* setup = root->addComponent<LevelManagerUnvuvudUze>();
 

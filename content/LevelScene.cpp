@@ -98,13 +98,14 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
   GameObject* cleared = LevelHud::popup(rt, "LevelCleared", results->transform(), "Level cleared!");
   scores->LvlComText = SceneUi::label(rt, "Score", cleared->transform(), Vec2(w / 2, h * 0.55f), "0");
   scores->LC_coins_txt = SceneUi::label(rt, "Coins", cleared->transform(), Vec2(w / 2, h * 0.5f), "0");
-  SceneUi::button(rt, "NextButton", cleared->transform(), yes, "Next", flow, "LoadNextLevel", 0.5f);
-  SceneUi::button(rt, "HomeButton", cleared->transform(), no, "Home", flow, "Goto_Home");
+  SceneUi::button(rt, "NextButton", cleared->transform(), yes, "Next", flow, &Vantorel::LevelManager::LoadNextLevel,
+                  0.5f);
+  SceneUi::button(rt, "HomeButton", cleared->transform(), no, "Home", flow, &Vantorel::LevelManager::Goto_Home);
   GameObject* failed = LevelHud::popup(rt, "LevelFailed", results->transform(), "Out of moves");
   scores->LvlFailText = SceneUi::label(rt, "Score", failed->transform(), Vec2(w / 2, h * 0.55f), "0");
   scores->Lf_coins_txt = SceneUi::label(rt, "Coins", failed->transform(), Vec2(w / 2, h * 0.5f), "0");
-  SceneUi::button(rt, "RetryButton", failed->transform(), yes, "Retry", flow, "ReloadGame");
-  SceneUi::button(rt, "HomeButton", failed->transform(), no, "Home", flow, "Goto_Home");
+  SceneUi::button(rt, "RetryButton", failed->transform(), yes, "Retry", flow, &Vantorel::LevelManager::ReloadGame);
+  SceneUi::button(rt, "HomeButton", failed->transform(), no, "Home", flow, &Vantorel::LevelManager::Goto_Home);
   details->levelClearedPanel = cleared;
   details->levelFailedPanel = failed;
   details->levelText = SceneUi::label(rt, "LevelText", results->transform(), Vec2(w / 2, h * 0.7f), "1", 56);
@@ -138,8 +139,9 @@ void LevelScene::buildTutorial(plat::Runtime& rt, const Setup& setup, plat::Tran
                         tutorial->nonColorHoles, tutorial->messageBox})
     g->setActive(false);
   tutorial->introPage = LevelHud::popup(rt, "IntroPage", tutorialObj->transform(), setup.introText);
-  SceneUi::button(rt, "PlayButton", tutorial->introPage->transform(), yes, "Play", tutorial, "CloseIntro");
+  SceneUi::button(rt, "PlayButton", tutorial->introPage->transform(), yes, "Play", tutorial,
+                  &TutorialHandler::CloseIntro);
   tutorial->rotactionMessage = LevelHud::popup(rt, "RotateHelp", tutorialObj->transform(), setup.turnHelpText);
   SceneUi::button(rt, "OkButton", tutorial->rotactionMessage->transform(), yes, "OK", tutorial,
-                  "CloseRotactionHelp");
+                  &TutorialHandler::CloseRotactionHelp);
 }

@@ -3,8 +3,10 @@
 // panels, labels and buttons placed in screen pixels, with buttons wired to
 // operations by name.
 #include <string>
+#include <type_traits>
 
 #include "platform/core/OpArg.h"
+#include "platform/core/TypeInfo.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 
@@ -44,4 +46,12 @@ class SceneUi {
                               const plat::Vec2& centre, const plat::Vec2& size, const plat::Color& colour,
                               const std::string& caption, plat::Object* target, const std::string& op,
                               const plat::OpArg& arg = {});
+  /// The same, naming the operation by member pointer: the compiler checks the target's class has it.
+  template <class T, class C, class... P>
+    requires std::is_base_of_v<C, T>
+  static plat::Button* button(plat::Runtime& rt, const std::string& name, plat::Transform& parent,
+                              const plat::Vec2& centre, const std::string& caption, T* target, void (C::*op)(P...),
+                              const plat::OpArg& arg = {}) {
+    return button(rt, name, parent, centre, caption, target, plat::opName(op), arg);
+  }
 };

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Runtime.h"
+#include "platform/math/Mathf.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "services/AchievmentsHandler.h"
@@ -22,6 +23,7 @@
 #include "shell/SetUpLevelDetailsUI.h"
 
 using plat::Prefs;
+using plat::mathf::addSaturating;
 
 namespace Vantorel {
 
@@ -64,7 +66,7 @@ void LevelManager::start() {
   UpdateScoreUI();
 }
 
-void LevelManager::LoadScore() { totalScore = Prefs::getInt("TotalScore", 0); }
+void LevelManager::LoadScore() { totalScore = GameData::StoredCount("TotalScore"); }
 
 void LevelManager::InstantiateLevel(int index) {
   for (auto& m : levelModels) show(m, false);
@@ -131,9 +133,9 @@ void LevelManager::ActivateLevelClearedPanel() {
   if (auto* bank = getComponent<SoundsManagerForTemplate>()) bank->PlaySound_Level_Won();
   AddScoreForCurrentLevel();
   UpdateScoreUI();
-  if (Score_Txts::instance) write(Score_Txts::instance->LC_coins_txt, Prefs::getInt("CoinScore", 0));
-  UnlockNextLevel(tempLevelIndex + 1, LevelSelectionManager::CurrentTheme());
-  if (AchievmentsHandler::Instance) AchievmentsHandler::Instance->PushCoins(Prefs::getInt("TotalScore", 0));
+  if (Score_Txts::instance) write(Score_Txts::instance->LC_coins_txt, GameData::Coins());
+  UnlockNextLevel(addSaturating(tempLevelIndex, 1), LevelSelectionManager::CurrentTheme());
+  if (AchievmentsHandler::Instance) AchievmentsHandler::Instance->PushCoins(GameData::StoredCount("TotalScore"));
   setBlockClick(true);
   SpawnClearedParticles();
   if (GifBoxHandler::Instance) GifBoxHandler::Instance->ShowReward();
@@ -148,7 +150,8 @@ plat::Routine LevelManager::ShowAd() {
 }
 
 void LevelManager::AddScoreForCurrentLevel() {
-  totalScore += 100 * (tempLevelIndex + 1);
+  // The score is held at the top of the stored range instead of overflowing.
+  totalScore = addSaturating(totalScore, plat::mathf::mulSaturating(100, addSaturating(tempLevelIndex, 1)));
   Prefs::setInt("TotalScore", totalScore);
 }
 
@@ -213,7 +216,7 @@ void LevelManager::ActivateLevelFailedPanel() {
   if (Score_Txts::instance) show(Score_Txts::instance->Rotate_Model, false);
   if (auto* bank = getComponent<SoundsManagerForTemplate>()) bank->PlaySound_Level_Failed();
   UpdateScoreUI();
-  if (Score_Txts::instance) write(Score_Txts::instance->Lf_coins_txt, Prefs::getInt("CoinScore", 0));
+  if (Score_Txts::instance) write(Score_Txts::instance->Lf_coins_txt, GameData::Coins());
   if (reloadAfterLevelFailed) invoke("ReloadGame", reloadDelay);
   setBlockClick(true);
   SpawnFailedParticle();
@@ -243,7 +246,7 @@ void LevelManager::LoadNextLevel(float delay) {
 
 plat::Routine LevelManager::LoadingNextLevel(float delay, int mode) {
   co_await plat::wait(delay);
-  if (tempLevelIndex + 1 < static_cast<int>(levelModels.size())) {
+  if (addSaturating(tempLevelIndex, 1) < static_cast<int>(levelModels.size())) {
     tempLevelIndex += 1;
     Prefs::setInt(indexKey(mode), tempLevelIndex);
     LoadingPage::Load(levelScene(mode));
@@ -273,7 +276,7 @@ void LevelManager::OpenRatePage() {
   show(ratingPopup, true);
   if (Rate_frame) Rate_frame->transform().setLocalScale(plat::Vec3::zero());
   popInRatingFrame();
-  Prefs::setInt(GameData::Theme() == 0 ? "RatingShownFlat" : "RatingShown3D", tempLevelIndex + 1);
+  Prefs::setInt(GameData::Theme() == 0 ? "RatingShownFlat" : "RatingShown3D", addSaturating(tempLevelIndex, 1));
   Prefs::save();
 }
 

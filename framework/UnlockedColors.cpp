@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/GameData.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -24,7 +26,7 @@ void UnlockedColors::registerOps(plat::OpTable<UnlockedColors>& t) {
 }
 
 void UnlockedColors::LoadColors() {
-  const int count = Prefs::getInt(key(), unlockedColorsAtStart);
+  const int count = GameData::StoredCount(key(), unlockedColorsAtStart);
   unlockedColorsAtStart = count;
   unlockedColors.clear();
   if (!stackColors) return;
@@ -58,7 +60,7 @@ plat::Color UnlockedColors::GetNextColor(const plat::Color& previous) {
 }
 
 void UnlockedColors::UnlockNextColor() {
-  unlockedColorsAtStart += 1;
+  unlockedColorsAtStart = plat::mathf::addSaturating(unlockedColorsAtStart, 1);
   if (canSaveUnlockedColors) Prefs::setInt(key(), unlockedColorsAtStart);
   LoadColors();
   RespawnStacks();

@@ -13,7 +13,6 @@
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Prefs.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TableTween.h"
@@ -251,10 +250,9 @@ bool ContainerHolesHolder::ShowNextHiddenHoleWithLimit() {
     invoke("Auto_close_popup", 1.0f);
     return false;
   }
-  if (display->Drill_cnt <= 0) {
-    if (display->buy_Drill_popup) display->buy_Drill_popup->setActive(true);
-    if (display->Drill_Coin_Score_Txt)
-      display->Drill_Coin_Score_Txt->setText(std::to_string(plat::Prefs::getInt("CoinScore", 0)));
+  const std::string drillKey = Vantorel::GameData::BoosterKey(PowerUpsType::drill);
+  if (Vantorel::GameData::BoosterCount(drillKey) <= 0) {
+    display->OpenBuyPopup(PowerUpsType::drill);
     return false;
   }
   plat::Ref<Transform> hole = hiddenHoles.front();
@@ -266,11 +264,9 @@ bool ContainerHolesHolder::ShowNextHiddenHoleWithLimit() {
   } else if (hole) {
     ShowHoleWithScale(hole.get());
   }
+  // A drill a tutorial step uses costs nothing; the display's count and label follow the change.
   const bool tutorialStep = TutorialHandler::Instance && TutorialHandler::Instance->isTutorialActive;
-  if (!tutorialStep) display->Drill_cnt -= 1;
-  plat::Prefs::setInt("Drill_count", display->Drill_cnt);
-  plat::Prefs::save();
-  if (display->D_count) display->D_count->setText(std::to_string(display->Drill_cnt));
+  if (!tutorialStep) Vantorel::GameData::AddBoosters(drillKey, -1);
   display->CHeckPowerUpdata();
   if (TutorialHandler::Instance) TutorialHandler::Instance->HideHand();
   return true;

@@ -77,6 +77,19 @@ void ContainersManager::registerOps(plat::OpTable<ContainersManager>& t) {
   t.add("MoveNextContainerToFinalPos_watchAd", &ContainersManager::MoveNextContainerToFinalPos_watchAd);
 }
 
+void ContainersManager::awake() {
+  instance = this;
+  plat::Ref<ContainersManager> self(this);
+  coinsListener_ = GameData::CountsChanged.addListener([self](const std::string& key) {
+    if (self && key == GameData::kCoinsKey) self->showCoins();
+  });
+}
+
+void ContainersManager::onDestroy() {
+  if (coinsListener_) GameData::CountsChanged.removeListener(coinsListener_);
+  coinsListener_ = 0;
+}
+
 bool ContainersManager::classicMode() const { return GameData::Theme() != 2; }
 
 bool ContainersManager::refuseLateWork(const char* what) const {
@@ -501,35 +514,34 @@ Transform* ContainersManager::ReserveNextEmptyHoleByColor(const plat::Color& col
 plat::Routine ContainersManager::DelayedAddCoinScore(float delay, int amount) {
   co_await plat::wait(delay);
   AddCoinScore(amount);
-  Prefs::setInt("PeggyCoin", Prefs::getInt("PeggyCoin", 0) + 2);
+  Prefs::setInt("PeggyCoin", plat::mathf::addSaturating(GameData::StoredCount("PeggyCoin"), 2));
   Prefs::save();
 }
 
-void ContainersManager::LoadCoinScore() { coinScore = Prefs::getInt("CoinScore", 0); }
+void ContainersManager::LoadCoinScore() { coinScore = GameData::Coins(); }
 
-void ContainersManager::UpdateCoinScoreUI() {
+void ContainersManager::showCoins() {
   LoadCoinScore();
   if (coinScoreText) coinScoreText->setText(std::to_string(coinScore));
+}
+
+void ContainersManager::UpdateCoinScoreUI() {
+  showCoins();
   if (PauseManager::instance) PauseManager::instance->UpdateCoins();
 }
 
+// The labels follow the change event; only the effect is this operation's own.
 void ContainersManager::AddCoinScore(int amount) {
-  LoadCoinScore();
-  coinScore += amount;
-  Prefs::setInt("CoinScore", coinScore);
-  Prefs::save();
-  UpdateCoinScoreUI();
+  GameData::AddCoins(amount);
   if (coinCollectedEffect) coinCollectedEffect->PlayCollectedEffect();
 }
 
 void ContainersManager::SubCoinScore(int amount) {
-  LoadCoinScore();
-  coinScore -= amount;
-  Prefs::setInt("CoinScore", coinScore);
-  Prefs::save();
-  UpdateCoinScoreUI();
+  if (!GameData::SpendCoins(amount)) {
+    plat::Log::warning("ContainersManager: ", amount, " coins cannot be spent from ", GameData::Coins());
+    return;
+  }
   if (coinCollectedEffect) coinCollectedEffect->PlayCollectedEffect();
-  if (PauseManager::instance) PauseManager::instance->UpdateCoins();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -39,8 +39,8 @@ class ContainersManager : public plat::Behaviour {
   float containerMovementDurationInMiddle = 0.65f;              ///< seconds of the slide into a slot
   float containerMovementDurationOutOfGame = 0.4f;              ///< seconds of the rise of a leaving container
   plat::Ref<ContainerHolesHolder> nonColoredHoles;              ///< the buffer row
-  plat::Ref<plat::Text> coinScoreText;                          ///< optional coin label
-  int coinScore = 0;                                            ///< coins as last read from "CoinScore"
+  plat::Ref<plat::Text> coinScoreText;                          ///< optional coin label (follows the coins)
+  int coinScore = 0;                                            ///< mirror of GameData::Coins (follows the coins)
   plat::Ref<Vantorel::CollectedEffects> coinCollectedEffect;    ///< optional coin effect
   std::vector<plat::Ref<ContainerHolesHolder>> containers;      ///< containers still in play
   std::vector<plat::Ref<ContainerLock>> containersPos;          ///< slot locks in slot order
@@ -65,8 +65,9 @@ class ContainersManager : public plat::Behaviour {
   bool levelEnded = false;                                      ///< a result was shown: late work is refused
   int lostScrews = 0;                                           ///< screws whose hole vanished in flight
 
-  void awake() override { instance = this; }
-  void start() override;  ///< the level start
+  void awake() override;      ///< instance; the coin mirror and label follow GameData's coins from now on
+  void start() override;      ///< the level start
+  void onDestroy() override;  ///< stops following the coins
 
   // Queue, slots and departures.
   void MoveNextContainerToFinalPos();                              ///< choose the next container and send it
@@ -89,10 +90,10 @@ class ContainersManager : public plat::Behaviour {
   // Reservation, coins and the buffer row.
   /// Reserves a hole for a screw of the colour; the buffer row when allowed and no container takes it.
   plat::Transform* ReserveNextEmptyHoleByColor(const plat::Color& color, bool canSearchForNonColoredHoleAsWell);
-  void LoadCoinScore();                             ///< coinScore := "CoinScore"
-  void UpdateCoinScoreUI();                         ///< reloads and shows the coins
-  void AddCoinScore(int amount);                    ///< adds, stores, flushes and shows
-  void SubCoinScore(int amount);                    ///< subtracts, stores, flushes and shows
+  void LoadCoinScore();                             ///< coinScore := GameData::Coins
+  void UpdateCoinScoreUI();                         ///< reloads and shows the coins here and on the display
+  void AddCoinScore(int amount);                    ///< GameData::AddCoins, then the coin effect
+  void SubCoinScore(int amount);                    ///< GameData::SpendCoins (refused when short), then the effect
   void TryToGetPiecesFromNonColoredHolesHolder();   ///< offer buffered screws to docked containers
   void CheckIfAllNonColoredHolesAreFilled();        ///< the buffer row check (delayed call)
   void CheckWarningEffect();                        ///< shows or hides the buffer warning
@@ -121,4 +122,7 @@ class ContainersManager : public plat::Behaviour {
   plat::Routine DelayedCheckContainerFull(plat::Ref<plat::Transform> latestAddedScrew);
   plat::Routine MoveOutCoroutine(plat::Ref<plat::Transform> container);
   plat::Routine DelayedAddCoinScore(float delay, int amount);
+  void showCoins();  // mirror and own label := the coins
+
+  int coinsListener_ = 0;  // id of the GameData::CountsChanged listener, 0 when none
 };

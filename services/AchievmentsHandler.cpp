@@ -1,5 +1,7 @@
 #include "services/AchievmentsHandler.h"
 
+#include "framework/GameData.h"
+
 #include <algorithm>
 
 #include "platform/base/Log.h"
@@ -165,7 +167,7 @@ void AchievmentsHandler::ClaimL25() { claimFixed(FixedClaims()[3]); }
 void AchievmentsHandler::ClaimRWD() { claimFixed(FixedClaims()[4]); }
 void AchievmentsHandler::ClaimShield() { claimFixed(FixedClaims()[0]); }
 
-void AchievmentsHandler::PayRewardCoins(int coins) { Prefs::setInt("CoinScore", Prefs::getInt("CoinScore", 0) + coins); }
+void AchievmentsHandler::PayRewardCoins(int coins) { Vantorel::GameData::AddCoins(coins); }
 
 void AchievmentsHandler::markClaimed(int i) {
   if (i < 0 || i >= static_cast<int>(AchievementButton.size()) || !AchievementButton[static_cast<size_t>(i)]) return;
@@ -187,7 +189,7 @@ void AchievmentsHandler::ShowAchievement() {
 }
 
 void AchievmentsHandler::CheckDetails() {
-  if (coinsText) coinsText->setText(std::to_string(Prefs::getInt("CoinScore", 0)));
+  if (coinsText) coinsText->setText(std::to_string(Vantorel::GameData::Coins()));
   for (size_t i = 0; i < achievementConfig.size(); ++i) {
     const AchievementConfig& a = achievementConfig[i];
     if (!a.text) continue;

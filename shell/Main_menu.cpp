@@ -1,5 +1,7 @@
 #include "shell/Main_menu.h"
 
+#include "framework/GameData.h"
+
 #include "framework/SoundsManagerForTemplate.h"
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
@@ -101,17 +103,17 @@ void Main_menu::registerOps(plat::OpTable<Main_menu>& t) {
 // ---- first run ----------------------------------------------------------------------------------
 
 void Main_menu::SeedFirstRunCoins() {
-  if (!Prefs::hasKey("CoinScore")) Prefs::setInt("CoinScore", kFirstRunCoins);
+  if (!Prefs::hasKey(Vantorel::GameData::kCoinsKey)) Vantorel::GameData::AddCoins(kFirstRunCoins);
 }
 
 void Main_menu::SeedFirstRunBoosters() {
   if (Prefs::hasKey("SetPowerDefult")) return;
   Prefs::setInt("SetPowerDefult", 1);
   for (const char* key : {"Hammer_count", "Cleaner_count", "Drill_count", "ShuffleScrew", "ShuffleScrewColorChose"})
-    Prefs::setInt(key, kFirstRunBoosters);
+    Vantorel::GameData::SetBoosterCount(key, kFirstRunBoosters);
 }
 
-int Main_menu::StoredCoins() { return Prefs::getInt("CoinScore", 0); }
+int Main_menu::StoredCoins() { return Vantorel::GameData::Coins(); }
 
 // ---- lifecycle ----------------------------------------------------------------------------------
 

@@ -7,7 +7,6 @@
 #include "framework/SoundsManagerForTemplate.h"
 #include "jam/BoosterManager.h"
 #include "jam/ColorChoseHandler.h"
-#include "jam/ContainerHolesHolder.h"
 #include "jam/ContainerLock.h"
 #include "jam/ContainersManager.h"
 #include "jam/LevelManagerUnvuvudUze.h"
@@ -15,7 +14,6 @@
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Prefs.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -36,10 +34,6 @@ using Vantorel::SoundsManagerForTemplate;
 
 namespace {
 
-constexpr const char* kHammerKey = "Hammer_count";
-constexpr const char* kCleanerKey = "Cleaner_count";
-constexpr const char* kDrillKey = "Drill_count";
-
 void show(const plat::Ref<plat::GameObject>& g, bool on) {
   if (g) g->setActive(on);
 }
@@ -48,8 +42,6 @@ void hide(const plat::Ref<plat::GameObject>& g) { show(g, false); }
 void write(const plat::Ref<plat::Text>& label, int value) {
   if (label) label->setText(std::to_string(value));
 }
-
-int storedCoins() { return plat::Prefs::getInt("CoinScore", 0); }
 
 bool tutorialStepShowing() { return TutorialHandler::Instance && TutorialHandler::Instance->isTutorialActive; }
 
@@ -62,15 +54,40 @@ void buttonSound() { SoundsManagerForTemplate::ButtonSound(); }
 
 SoundsManagerForTemplate* soundBank() { return SoundsManagerForTemplate::instance.get(); }
 
-// Adds to a stored count and flushes the store.
-int addStored(const char* key, int& mirror, int amount) {
-  mirror = plat::Prefs::getInt(key, 0) + amount;
-  plat::Prefs::setInt(key, mirror);
-  plat::Prefs::save();
-  return mirror;
+}  // namespace
+
+const PauseManager::Booster PauseManager::kBoosters[kBoosterKinds] = {
+    {PowerUpsType::hammer, "Hammer_count", &PauseManager::hammercount, &PauseManager::H_count,
+     &PauseManager::buy_hammer_popup, &PauseManager::plusBtn_Hammer, &PauseManager::Hammer_Coin_Score_Txt,
+     kRefillPrice, &PauseManager::useHammer, true, true, false},
+    {PowerUpsType::cleaner, "Cleaner_count", &PauseManager::Cleaner_cnt, &PauseManager::C_count,
+     &PauseManager::buy_Cleaner_popup, &PauseManager::plusBtn_Cleaner, &PauseManager::Cleaner_Coin_Score_Txt,
+     kRefillPrice, &PauseManager::useCleaner, true, true, false},
+    {PowerUpsType::drill, "Drill_count", &PauseManager::Drill_cnt, &PauseManager::D_count,
+     &PauseManager::buy_Drill_popup, &PauseManager::plusBtn_Drill, &PauseManager::Drill_Coin_Score_Txt,
+     kRefillPrice, &PauseManager::useDrill, false, true, false},
+    {PowerUpsType::shuffle, "ShuffleScrew", &PauseManager::shuffle_cnt, &PauseManager::shuffle_count,
+     &PauseManager::buy_ShufflePower_popup, &PauseManager::plusBtn_Shuffle, &PauseManager::shuffle_Coin__Txt,
+     kRefillPrice, nullptr, true, false, false},
+    {PowerUpsType::drone, "DronePowerUp", nullptr, &PauseManager::Drone_countText, &PauseManager::buy_Drone_popup,
+     &PauseManager::plusBtn_Drone, &PauseManager::Drone_Coin_Txt, kRefillPrice, nullptr, true, false, true},
+    {PowerUpsType::fillFull, "FillPowerUp", nullptr, &PauseManager::AutoFillFill_countText,
+     &PauseManager::buy_AutoFillFill_popup, &PauseManager::plusBtn_FillFull, &PauseManager::AutoFillFill_Coin__Txt,
+     kRefillPrice, nullptr, true, false, true},
+};
+
+const PauseManager::Booster& PauseManager::booster(PowerUpsType type) {
+  const int i = static_cast<int>(type);
+  if (i < 0 || i >= kBoosterKinds) {
+    plat::Log::error("PauseManager: no booster of kind ", i, "; the hammer is used");
+    return kBoosters[0];
+  }
+  return kBoosters[i];
 }
 
-}  // namespace
+std::string PauseManager::storedKey(PowerUpsType type) const {
+  return type == PowerUpsType::shuffle ? ShuffelKey : booster(type).key;
+}
 
 void PauseManager::registerOps(plat::OpTable<PauseManager>& t) {
   t.add("UpdateCoins", &PauseManager::UpdateCoins);
@@ -142,9 +159,20 @@ void PauseManager::registerOps(plat::OpTable<PauseManager>& t) {
 
 void PauseManager::awake() {
   instance = this;
-  ShuffelKey = GameData::Theme() == 2 ? "ShuffleScrewColorChose" : "ShuffleScrew";
+  ShuffelKey = GameData::BoosterKey(PowerUpsType::shuffle);
   // A level scene reached from a paused one (restart, home, a result panel) must not start frozen.
   plat::Time::setTimeScale(1);
+  plat::Ref<PauseManager> self(this);
+  countsListener_ = GameData::CountsChanged.addListener([self](const std::string& key) {
+    if (!self) return;
+    if (key == GameData::kCoinsKey) self->UpdateCoins();
+    else self->CHeckPowerUpdata();
+  });
+}
+
+void PauseManager::onDestroy() {
+  if (countsListener_) GameData::CountsChanged.removeListener(countsListener_);
+  countsListener_ = 0;
 }
 
 void PauseManager::start() {
@@ -154,31 +182,16 @@ void PauseManager::start() {
   CHeckPowerUpdata();
 }
 
-void PauseManager::UpdateCoins() { write(coinsText, storedCoins()); }
+void PauseManager::UpdateCoins() { write(coinsText, GameData::Coins()); }
 
 void PauseManager::CHeckPowerUpdata() {
-  hammercount = plat::Prefs::getInt(kHammerKey, 0);
-  Cleaner_cnt = plat::Prefs::getInt(kCleanerKey, 0);
-  Drill_cnt = plat::Prefs::getInt(kDrillKey, 0);
-  write(H_count, hammercount);
-  write(C_count, Cleaner_cnt);
-  write(D_count, Drill_cnt);
-  const int fill = GameData::FillPower();
-  const int droneCount = GameData::DronePower();
-  write(AutoFillFill_countText, fill);
-  write(Drone_countText, droneCount);
-  // The mirror is read even without its label, so a later store of it never writes an unread 0.
-  loadShuffleCount();
-  write(shuffle_count, shuffle_cnt);
-
-  const struct {
-    const plat::Ref<plat::GameObject>* mark;
-    int count;
-  } marks[] = {{&plusBtn_Shuffle, shuffle_cnt}, {&plusBtn_Hammer, hammercount}, {&plusBtn_Drill, Drill_cnt},
-               {&plusBtn_Cleaner, Cleaner_cnt}, {&plusBtn_FillFull, fill},     {&plusBtn_Drone, droneCount}};
-  for (const auto& m : marks) hide(*m.mark);
-  for (const auto& m : marks)
-    if (m.count <= 0) show(*m.mark, true);
+  for (const Booster& b : kBoosters) {
+    const int n = GameData::BoosterCount(storedKey(b.type));
+    if (b.count) this->*b.count = n;
+    write(this->*b.label, n);
+    hide(this->*b.plus);
+    if (n <= 0) show(this->*b.plus, true);
+  }
 }
 
 bool PauseManager::IsPointerInsideArea(plat::Vec2 screenPoint) const {
@@ -340,22 +353,10 @@ void PauseManager::showRewardAd(const char* what, std::function<void()> grant) {
   AdController::instance->ShowRewardAd(std::move(grant));
 }
 
-void PauseManager::loadShuffleCount() {
-  shuffle_cnt = plat::Prefs::getInt(ShuffelKey, 0);
-  shuffleLoaded_ = true;
-}
-
-void PauseManager::storeShuffleCount() {
-  if (!shuffleLoaded_) {
-    plat::Log::error("PauseManager: the shuffle count was never read; the stored count is kept");
-    return;
-  }
-  plat::Prefs::setInt(ShuffelKey, shuffle_cnt);
-}
-
-void PauseManager::showBuyPopup(const plat::Ref<plat::GameObject>& popup, const plat::Ref<plat::Text>& coinLabel) {
-  show(popup, true);
-  write(coinLabel, storedCoins());
+void PauseManager::OpenBuyPopup(PowerUpsType type) {
+  const Booster& b = booster(type);
+  show(this->*b.popup, true);
+  write(this->*b.popupCoins, GameData::Coins());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -363,14 +364,14 @@ void PauseManager::showBuyPopup(const plat::Ref<plat::GameObject>& popup, const 
 
 void PauseManager::Use_Hammer() {
   buttonSound();
-  if (hammercount <= 0) showBuyPopup(buy_hammer_popup, Hammer_Coin_Score_Txt);
+  if (GameData::BoosterCount(storedKey(PowerUpsType::hammer)) <= 0) OpenBuyPopup(PowerUpsType::hammer);
   else useHammer();
   hideHand();
 }
 
 void PauseManager::Use_cleaner() {
   buttonSound();
-  if (Cleaner_cnt <= 0) showBuyPopup(buy_Cleaner_popup, Cleaner_Coin_Score_Txt);
+  if (GameData::BoosterCount(storedKey(PowerUpsType::cleaner)) <= 0) OpenBuyPopup(PowerUpsType::cleaner);
   else useCleaner();
   hideHand();
 }
@@ -381,8 +382,7 @@ void PauseManager::Add_Hole() {
 }
 
 void PauseManager::ChangeScrews() {
-  if (!shuffleLoaded_) loadShuffleCount();
-  if (shuffle_cnt <= 0) {
+  if (GameData::BoosterCount(ShuffelKey) <= 0) {
     buttonSound();
     OpenBuyShuffelPopUp();
   } else {
@@ -403,12 +403,9 @@ void PauseManager::ChangeScrews() {
       started = setup->ShuffelScrew();
     }
     if (!started) return;
-    if (!tutorialStepShowing()) shuffle_cnt -= 1;
-    storeShuffleCount();
-    write(shuffle_count, shuffle_cnt);
+    if (!tutorialStepShowing()) GameData::AddBoosters(ShuffelKey, -1);
     CHeckPowerUpdata();
   }
-  storeShuffleCount();
   hideHand();
 }
 
@@ -418,8 +415,8 @@ void PauseManager::AutoFillFullPowerUp() {
     OpenAutoFillFullPopUp();
   } else if (cm && cm->CanFull()) {
     // The fill tutorial's own use costs nothing.
-    if (!(tutorialStepShowing() && GameData::CanShowTutorial())) GameData::SetFillPower(GameData::FillPower() - 1);
-    write(AutoFillFill_countText, GameData::FillPower());
+    if (!(tutorialStepShowing() && GameData::CanShowTutorial()))
+      GameData::AddBoosters(storedKey(PowerUpsType::fillFull), -1);
     cm->CheckAutoFillFull();
     if (auto* bank = soundBank()) bank->PlaySound_VuvudUze_FillFull();
   } else {
@@ -429,7 +426,6 @@ void PauseManager::AutoFillFullPowerUp() {
   }
   CHeckPowerUpdata();
   hideHand();
-  plat::Prefs::save();
 }
 
 void PauseManager::DronePowerUp() {
@@ -453,161 +449,82 @@ void PauseManager::DronePowerUp() {
 // ---------------------------------------------------------------------------------------------
 // Buy popups
 
-bool PauseManager::payRefill() {
-  ContainersManager* cm = ContainersManager::instance.get();
-  if (!cm) {
-    plat::Log::error("PauseManager: no container manager holds the coins; the buy is refused");
-    return false;
-  }
-  if (cm->coinScore < kRefillPrice) {
+bool PauseManager::payRefill(int price) {
+  if (GameData::Coins() < price) {
     show(NoCoinsPop, true);
     invoke("hide_NoCoinsPop", kNoCoinsNoticeSeconds);
     return false;
   }
-  cm->SubCoinScore(kRefillPrice);
+  // The container manager's payment also plays its coin effect.
+  if (ContainersManager* cm = ContainersManager::instance.get()) cm->SubCoinScore(price);
+  else GameData::SpendCoins(price);
   return true;
 }
 
-void PauseManager::buy_hammer_coins(int count) {
+// The boosters a grant uses add the buy's count and are used; the others are claimed one at a time,
+// their popup showing the coins left.
+void PauseManager::buy(PowerUpsType type, int count) {
   buttonSound();
-  if (payRefill()) {
-    write(H_count, addStored(kHammerKey, hammercount, count));
-    hide(buy_hammer_popup);
-    useHammer();
+  const Booster& b = booster(type);
+  const bool paid = payRefill(b.price);
+  if (paid && b.use) {
+    GameData::AddBoosters(storedKey(type), count);
+    hide(this->*b.popup);
+    (this->*b.use)();
+  } else if (paid) {
+    write(this->*b.popupCoins, GameData::Coins());
+    claim(type);
+    if (type == PowerUpsType::shuffle) hideHand();
+  }
+  if (b.use) CHeckPowerUpdata();
+}
+
+void PauseManager::closeBuyPopup(PowerUpsType type) {
+  const Booster& b = booster(type);
+  if (b.closeSounds) buttonSound();
+  hide(this->*b.popup);
+  if (b.closeHidesNotice) hide(NoCoinsPop);
+}
+
+void PauseManager::claim(PowerUpsType type) {
+  const Booster& b = booster(type);
+  GameData::AddBoosters(storedKey(type), 1);
+  if (b.claimCloses) {
+    closeBuyPopup(type);
+  } else {
+    hide(this->*b.popup);
+    if (b.use) (this->*b.use)();
   }
   CHeckPowerUpdata();
 }
 
-void PauseManager::buy_cleaner_coins(int count) {
-  buttonSound();
-  if (payRefill()) {
-    write(C_count, addStored(kCleanerKey, Cleaner_cnt, count));
-    hide(buy_Cleaner_popup);
-    useCleaner();
-  }
-  CHeckPowerUpdata();
-}
+void PauseManager::buy_hammer_coins(int count) { buy(PowerUpsType::hammer, count); }
+void PauseManager::buy_cleaner_coins(int count) { buy(PowerUpsType::cleaner, count); }
+void PauseManager::buy_Drill_coins(int count) { buy(PowerUpsType::drill, count); }
+void PauseManager::BuyShufflePOwer() { buy(PowerUpsType::shuffle, 1); }
+void PauseManager::BuyAutoFillFullPower() { buy(PowerUpsType::fillFull, 1); }
+void PauseManager::BuyDronePower() { buy(PowerUpsType::drone, 1); }
 
-void PauseManager::buy_Drill_coins(int count) {
-  buttonSound();
-  if (payRefill()) {
-    write(D_count, addStored(kDrillKey, Drill_cnt, count));
-    hide(buy_Drill_popup);
-    useDrill();
-  }
-  CHeckPowerUpdata();
-}
+void PauseManager::OpenBuyShuffelPopUp() { OpenBuyPopup(PowerUpsType::shuffle); }
+void PauseManager::OpenAutoFillFullPopUp() { OpenBuyPopup(PowerUpsType::fillFull); }
+void PauseManager::OpenBuyDronePopUp() { OpenBuyPopup(PowerUpsType::drone); }
 
-void PauseManager::BuyShufflePOwer() {
-  buttonSound();
-  if (!payRefill()) return;
-  write(shuffle_Coin__Txt, storedCoins());  // the coins left after paying
-  ClaimShufflePower();
-  hideHand();
-}
-
-void PauseManager::BuyAutoFillFullPower() {
-  buttonSound();
-  if (!payRefill()) return;
-  write(AutoFillFill_Coin__Txt, storedCoins());
-  ClaimAutoFillFullPower();
-}
-
-void PauseManager::BuyDronePower() {
-  buttonSound();
-  if (!payRefill()) return;
-  write(Drone_Coin_Txt, storedCoins());
-  ClaimDronePower();
-}
-
-void PauseManager::OpenBuyShuffelPopUp() { showBuyPopup(buy_ShufflePower_popup, shuffle_Coin__Txt); }
-void PauseManager::OpenAutoFillFullPopUp() { showBuyPopup(buy_AutoFillFill_popup, AutoFillFill_Coin__Txt); }
-void PauseManager::OpenBuyDronePopUp() { showBuyPopup(buy_Drone_popup, Drone_Coin_Txt); }
-
-void PauseManager::CloseShufflePopUp() {
-  buttonSound();
-  hide(buy_ShufflePower_popup);
-}
-
-void PauseManager::CloseAutoFillFullPopUp() {
-  buttonSound();
-  hide(buy_AutoFillFill_popup);
-}
-
-void PauseManager::CloseBuyDronePopUp() {
-  buttonSound();
-  hide(buy_Drone_popup);
-}
-
-void PauseManager::close_buy_hammer_popup() {
-  buttonSound();
-  hide(buy_hammer_popup);
-  hide(NoCoinsPop);
-}
-
-void PauseManager::close_buy_cleaner_popup() {
-  buttonSound();
-  hide(buy_Cleaner_popup);
-  hide(NoCoinsPop);
-}
-
-void PauseManager::close_buy_drill_popup() {
-  hide(buy_Drill_popup);
-  hide(NoCoinsPop);
-}
+void PauseManager::CloseShufflePopUp() { closeBuyPopup(PowerUpsType::shuffle); }
+void PauseManager::CloseAutoFillFullPopUp() { closeBuyPopup(PowerUpsType::fillFull); }
+void PauseManager::CloseBuyDronePopUp() { closeBuyPopup(PowerUpsType::drone); }
+void PauseManager::close_buy_hammer_popup() { closeBuyPopup(PowerUpsType::hammer); }
+void PauseManager::close_buy_cleaner_popup() { closeBuyPopup(PowerUpsType::cleaner); }
+void PauseManager::close_buy_drill_popup() { closeBuyPopup(PowerUpsType::drill); }
 
 // ---------------------------------------------------------------------------------------------
 // Grants
 
-void PauseManager::CollectHammerPower() {
-  addStored(kHammerKey, hammercount, 1);
-  hide(buy_hammer_popup);
-  useHammer();
-  write(H_count, hammercount);
-  CHeckPowerUpdata();
-}
-
-void PauseManager::AddHole() {
-  addStored(kDrillKey, Drill_cnt, 1);
-  hide(buy_Drill_popup);
-  useDrill();
-  write(D_count, Drill_cnt);
-  CHeckPowerUpdata();
-}
-
-void PauseManager::AddSweeper() {
-  addStored(kCleanerKey, Cleaner_cnt, 1);
-  hide(buy_Cleaner_popup);
-  useCleaner();
-  write(C_count, Cleaner_cnt);
-  CHeckPowerUpdata();
-}
-
-void PauseManager::ClaimShufflePower() {
-  loadShuffleCount();
-  shuffle_cnt += 1;
-  storeShuffleCount();
-  plat::Prefs::save();
-  write(shuffle_count, shuffle_cnt);
-  hide(buy_ShufflePower_popup);
-  CHeckPowerUpdata();
-}
-
-void PauseManager::ClaimAutoFillFullPower() {
-  GameData::SetFillPower(GameData::FillPower() + 1);
-  write(AutoFillFill_countText, GameData::FillPower());
-  CloseAutoFillFullPopUp();
-  CHeckPowerUpdata();
-  plat::Prefs::save();
-}
-
-void PauseManager::ClaimDronePower() {
-  GameData::SetDronePower(GameData::DronePower() + 1);
-  write(Drone_countText, GameData::DronePower());
-  CloseBuyDronePopUp();
-  CHeckPowerUpdata();
-  plat::Prefs::save();
-}
+void PauseManager::CollectHammerPower() { claim(PowerUpsType::hammer); }
+void PauseManager::AddHole() { claim(PowerUpsType::drill); }
+void PauseManager::AddSweeper() { claim(PowerUpsType::cleaner); }
+void PauseManager::ClaimShufflePower() { claim(PowerUpsType::shuffle); }
+void PauseManager::ClaimAutoFillFullPower() { claim(PowerUpsType::fillFull); }
+void PauseManager::ClaimDronePower() { claim(PowerUpsType::drone); }
 
 // ---------------------------------------------------------------------------------------------
 // Rewarded-video refills
@@ -643,18 +560,14 @@ void PauseManager::WatchVideoShufflePower() {
 void PauseManager::WatchVideoAutoFillFullPower() {
   buttonSound();
   showRewardAd("a fill", [self = plat::Ref<PauseManager>(this)] {
-    if (!self) return;
-    self->ClaimAutoFillFullPower();
-    plat::Prefs::save();
+    if (self) self->ClaimAutoFillFullPower();
   });
 }
 
 void PauseManager::WatchVideoDronePower() {
   buttonSound();
   showRewardAd("a drone", [self = plat::Ref<PauseManager>(this)] {
-    if (!self) return;
-    self->ClaimDronePower();
-    plat::Prefs::save();
+    if (self) self->ClaimDronePower();
   });
 }
 

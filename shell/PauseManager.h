@@ -3,14 +3,18 @@
 // effect objects. It owns the coin label, the pause menu and store page, the
 // booster buttons with their counts, plus marks, buy popups (200 coins a
 // refill) and rewarded-video refills, and the two rescue offers of a full
-// buffer row. Pausing sets the time scale to 0; resume, restart, quit and the
-// start of a new level scene set it back to 1. The hammer and cleaner effects,
+// buffer row. Coins and counts live in GameData; the labels, plus marks and
+// count mirrors here follow its change event. The six boosters are one table
+// (kBoosters) that the buy, close, claim and refresh operations read.
+// Pausing sets the time scale to 0; resume, restart, quit and the start of a
+// new level scene set it back to 1. The hammer and cleaner effects,
 // rewarded videos, the drone flight and the sweeper come with their own work:
 // their buttons already do the display's share and log what is missing.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "framework/PowerUpsType.h"
 #include "platform/core/Behaviour.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
@@ -33,6 +37,25 @@ class PauseManager : public plat::Behaviour {
   static constexpr float kDroneNoSpaceSeconds = 0.5f;  ///< how long the drone's no-space notice shows
 
   static inline plat::Ref<PauseManager> instance;      ///< the registry of the current level scene
+
+  /// One booster of the display: its stored count, the fields that show it and how its popup behaves.
+  struct Booster {
+    PowerUpsType type;
+    const char* key;                                     ///< stored count (the shuffle's is ShuffelKey)
+    int PauseManager::*count;                            ///< count mirror, or null (drone, fill)
+    plat::Ref<plat::Text> PauseManager::*label;          ///< count label
+    plat::Ref<plat::GameObject> PauseManager::*popup;    ///< buy popup
+    plat::Ref<plat::GameObject> PauseManager::*plus;     ///< plus mark, shown while the count is 0 or less
+    plat::Ref<plat::Text> PauseManager::*popupCoins;     ///< coins shown in the buy popup
+    int price;                                           ///< coins for one buy
+    void (PauseManager::*use)();                         ///< a grant uses the booster at once, or null
+    bool closeSounds;                                    ///< closing the buy popup plays the button sound
+    bool closeHidesNotice;                               ///< closing it also hides the not-enough-coins notice
+    bool claimCloses;                                    ///< a claim closes the popup through its close (sound)
+  };
+  static constexpr int kBoosterKinds = 6;
+  static const Booster kBoosters[kBoosterKinds];       ///< in PowerUpsType order
+  static const Booster& booster(PowerUpsType type);    ///< the table row of a kind
 
   // Scene and display.
   plat::Ref<plat::GameObject> LevelUi;      ///< in-level interface hidden by a result
@@ -131,12 +154,16 @@ class PauseManager : public plat::Behaviour {
   plat::Vec3 sweeperOriginalPos;                    ///< Sweeper's world position on the first frame
   plat::Vec3 particleOriginalPos;                   ///< S_particle's world position on the first frame
 
-  void awake() override;  ///< instance, shuffle key, time scale 1 (a new level scene never starts frozen)
-  void start() override;  ///< records the effect positions, then the coin label and the booster counts
+  void awake() override;      ///< instance, shuffle key, time scale 1 (a new level scene never starts frozen);
+                              ///< the labels follow GameData's coins and counts from now on
+  void start() override;      ///< records the effect positions, then the coin label and the booster counts
+  void onDestroy() override;  ///< stops following GameData
 
   // Display.
   void UpdateCoins();                       ///< writes the stored coins into coinsText
-  void CHeckPowerUpdata();                  ///< re-reads the six booster counts into labels and plus marks
+  void CHeckPowerUpdata();                  ///< re-reads the six booster counts into mirrors, labels, plus marks
+  std::string storedKey(PowerUpsType type) const;  ///< the count's stored key (the shuffle's: ShuffelKey)
+  void OpenBuyPopup(PowerUpsType type);     ///< the booster's buy popup on, its coin label := the coins
   bool IsPointerInsideArea(plat::Vec2 screenPoint) const;  ///< the point lies in activeUIArea
   bool IsPointerInsideArea() const;         ///< the current pointer position lies in activeUIArea
   void Enable_StorePage();                  ///< store page on
@@ -215,15 +242,15 @@ class PauseManager : public plat::Behaviour {
 
  private:
   plat::Routine showPopupRoutine(plat::Ref<plat::GameObject> popUp, float delay);
-  bool payRefill();                          // 200 coins taken, or the notice shown; false when refused
+  bool payRefill(int price);                 // coins taken, or the notice shown; false when refused
+  void buy(PowerUpsType type, int count);    // a buy button: pay, then add and use, or claim
+  void closeBuyPopup(PowerUpsType type);     // a close button of a buy popup
+  void claim(PowerUpsType type);             // one more of the booster (a grant)
   void useHammer();                          // the hammer's effect
   void useCleaner();                         // the cleaner's effect
   void useDrill();                           // the drill's effect
   void showRewardAd(const char* what, std::function<void()> grant);  // a rewarded video, then the grant
-  void loadShuffleCount();                   // shuffle_cnt := the stored count
-  void storeShuffleCount();                  // the stored count := shuffle_cnt, only once it was loaded
-  void showBuyPopup(const plat::Ref<plat::GameObject>& popup, const plat::Ref<plat::Text>& coinLabel);
 
-  bool shuffleLoaded_ = false;  // shuffle_cnt holds the stored count (never store a count never read)
+  int countsListener_ = 0;           // id of the GameData::CountsChanged listener, 0 when none
   mutable bool areaWarned_ = false;  // the missing model-turning area was reported
 };

@@ -51,6 +51,12 @@ std::shared_ptr<AnimationClip> Animation::getClip(const std::string& name) const
   return i < 0 ? nullptr : states_[static_cast<size_t>(i)].clip();
 }
 
+std::vector<std::shared_ptr<AnimationClip>> Animation::clips() const {
+  std::vector<std::shared_ptr<AnimationClip>> out;
+  for (const AnimationState& st : states_) out.push_back(st.clip());
+  return out;
+}
+
 AnimationState* Animation::state(const std::string& name) {
   const int i = indexOf(name);
   if (i < 0) {

@@ -33,6 +33,7 @@ class Animation : public Behaviour {
   void removeClip(const std::string& name);                  ///< unknown names are logged
   int clipCount() const { return static_cast<int>(states_.size()); }
   std::shared_ptr<AnimationClip> getClip(const std::string& name) const;  ///< null when unknown
+  std::vector<std::shared_ptr<AnimationClip>> clips() const;             ///< every clip added, in order
   AnimationState* state(const std::string& name);           ///< null (with a log) when unknown; valid this frame
 
   /// Plays the default clip; false (with a log) when there is none.

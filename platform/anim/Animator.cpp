@@ -33,6 +33,12 @@ void Animator::setDefaultState(const std::string& name) {
 
 bool Animator::hasState(const std::string& name) const { return stateIndex(name) >= 0; }
 
+std::vector<std::shared_ptr<AnimationClip>> Animator::clips() const {
+  std::vector<std::shared_ptr<AnimationClip>> out;
+  for (const AnimationState& st : states_) out.push_back(st.clip());
+  return out;
+}
+
 void Animator::addBool(const std::string& name, bool defaultValue) {
   for (Param& p : params_)
     if (p.name == name) {

@@ -25,6 +25,7 @@ class Animator : public Behaviour {
   void addState(const std::string& name, std::shared_ptr<AnimationClip> clip);
   void setDefaultState(const std::string& name);      ///< unknown names are logged
   bool hasState(const std::string& name) const;
+  std::vector<std::shared_ptr<AnimationClip>> clips() const;  ///< the clip of every state, in order
   /// Declares a bool parameter with its default value.
   void addBool(const std::string& name, bool defaultValue = false);
   bool hasParameter(const std::string& name) const;

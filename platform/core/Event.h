@@ -2,7 +2,10 @@
 // Event<> / Event<T>: persistent bindings (a target handle plus the name of an
 // operation, made by content) and runtime listeners (added by code). Copying
 // an event keeps its bindings (remapped with the copied subtree) and drops
-// its listeners.
+// its listeners. A binding may name its operation by member pointer
+// (addBinding(target, &Class::Op)): the compiler checks the target's class
+// has it and the registered name is stored. Events holding bindings are
+// listed, so a check can walk every binding alive (EventBindings::forEachLive).
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -22,6 +25,28 @@ struct EventBinding {
   bool passEventArg = false;
 };
 
+/// The persistent bindings of one event; listed process-wide while it holds any.
+class EventBindings {
+ public:
+  EventBindings() = default;
+  EventBindings(const EventBindings& o);             ///< copies the bindings (and is listed when it has any)
+  EventBindings& operator=(const EventBindings& o);
+  ~EventBindings();
+  size_t bindingCount() const { return bindings_.size(); }
+  const std::vector<EventBinding>& bindings() const { return bindings_; }
+  /// Calls f with every binding of every live event, in no particular order (main thread).
+  static void forEachLive(const std::function<void(const EventBinding&)>& f);
+
+ protected:
+  void add(EventBinding b);
+  std::vector<EventBinding> bindings_;
+
+ private:
+  void list();
+  void unlist();
+  bool listed_ = false;
+};
+
 namespace detail {
 template <class T>
 OpArg toOpArg(const T& v) {
@@ -36,26 +61,36 @@ OpArg toOpArg(const T& v) {
 }  // namespace detail
 
 template <class... Args>
-class Event {
+class Event : public EventBindings {
   static_assert(sizeof...(Args) <= 1, "events carry no or one argument");
 
  public:
   using Listener = std::function<void(Args...)>;
   Event() = default;
-  Event(const Event& o) : bindings_(o.bindings_) {}
+  Event(const Event& o) : EventBindings(o) {}
   Event& operator=(const Event& o) {
-    bindings_ = o.bindings_;
+    EventBindings::operator=(o);
     listeners_.clear();
     return *this;
   }
 
   /// Content binding with a fixed argument (or none).
   void addBinding(Ref<Object> target, std::string op, OpArg arg = {}) {
-    bindings_.push_back({std::move(target), std::move(op), std::move(arg), false});
+    add({std::move(target), std::move(op), std::move(arg), false});
   }
   /// Content binding that receives the event's argument.
-  void addDynamicBinding(Ref<Object> target, std::string op) {
-    bindings_.push_back({std::move(target), std::move(op), {}, true});
+  void addDynamicBinding(Ref<Object> target, std::string op) { add({std::move(target), std::move(op), {}, true}); }
+  /// Content binding to a member operation of the target's class (refused with a log when not registered).
+  template <class T, class C, class... P>
+    requires std::is_base_of_v<C, T>
+  void addBinding(T* target, void (C::*op)(P...), OpArg arg = {}) {
+    if (std::string name = opName(op); !name.empty()) addBinding(Ref<Object>(target), std::move(name), std::move(arg));
+  }
+  /// Content binding to a member operation taking the event's argument.
+  template <class T, class C, class P>
+    requires std::is_base_of_v<C, T>
+  void addDynamicBinding(T* target, void (C::*op)(P)) {
+    if (std::string name = opName(op); !name.empty()) addDynamicBinding(Ref<Object>(target), std::move(name));
   }
   int addListener(Listener l) {              ///< runtime listener; returns its id
     listeners_.push_back({nextId_, std::move(l)});
@@ -66,9 +101,7 @@ class Event {
       if (it->first == id) { listeners_.erase(it); return; }
   }
   void removeAllListeners() { listeners_.clear(); }   ///< runtime listeners only
-  size_t bindingCount() const { return bindings_.size(); }
   size_t listenerCount() const { return listeners_.size(); }
-  const std::vector<EventBinding>& bindings() const { return bindings_; }
 
   /// Calls the bindings in order (destroyed targets are skipped), then the listeners.
   void invoke(Args... a) {
@@ -96,7 +129,6 @@ class Event {
 
  private:
   static void reportListenerError(const char* what);
-  std::vector<EventBinding> bindings_;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextId_ = 1;
 };

@@ -2,9 +2,12 @@
 // Ref<T>: a handle to an engine object that reads null once the object is
 // destroyed. Copying a handle while a live copy of a subtree is being made
 // records it so the copier can point it into the copy (see RefRemap).
+// In builds without NDEBUG (tests, debug), -> and * on an empty handle or a
+// destroyed target stop the program with a message naming the handle's type.
 #include <cstddef>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/core/Object.h"
 
@@ -12,6 +15,9 @@ namespace plat {
 
 class RefBase;
 class RefRemap;
+
+/// Reports -> or * through a handle without a target (destroyed or never set) and aborts.
+[[noreturn]] void refAccessFailed(const std::type_info& type, bool destroyed);
 inline RefRemap* g_activeRefRemap = nullptr;  // the copy in progress (single-threaded object model)
 
 /// Collects handles copied while a subtree is copied, then retargets them.
@@ -61,8 +67,8 @@ class Ref : public RefBase {
   Ref(const Ref<U>& o) : RefBase(static_cast<const RefBase&>(o)) {}
 
   T* get() const { return static_cast<T*>(object()); }  ///< the target or null
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const { return checked(); }  ///< the target; checked in builds without NDEBUG
+  T& operator*() const { return *checked(); }
   explicit operator bool() const { return object() != nullptr; }
   void reset() { attach(nullptr); }
 
@@ -70,6 +76,14 @@ class Ref : public RefBase {
   bool operator==(const Ref<U>& o) const { return object() == o.object(); }
   bool operator==(std::nullptr_t) const { return object() == nullptr; }
   bool operator==(const T* p) const { return get() == p; }
+
+ private:
+  T* checked() const {
+#ifndef NDEBUG
+    if (!object()) refAccessFailed(typeid(T), ctl_ != nullptr);
+#endif
+    return get();
+  }
 };
 
 /// A typed handle made from an untyped one when the caller knows the type (checked with dynamic_cast).

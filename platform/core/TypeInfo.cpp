@@ -25,6 +25,16 @@ const TypeInfo::Op* TypeInfo::findOp(const std::string& name) const {
   return nullptr;
 }
 
+const std::string* TypeInfo::opNameOf(const std::string& memberBytes) const {
+  for (const auto& [bytes, name] : members_)
+    if (bytes == memberBytes) return &name;
+  return nullptr;
+}
+
+void detail::reportUnregisteredOp(const TypeInfo& t) {
+  Log::error("a binding names a member of ", t.name(), " that its registerOps does not list; it is not made");
+}
+
 void reportBadOpArg(Object& o, const std::string& opName) {
   Log::error("operation ", o.type().name(), ".", opName, " on '", o.name(), "' got an argument of the wrong kind");
 }

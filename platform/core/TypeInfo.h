@@ -3,9 +3,12 @@
 // callbacks it overrides, and the operations it lets content call by name
 // (delayed calls, animation events, messages, event bindings).
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/core/OpArg.h"
 
@@ -32,13 +35,39 @@ class TypeInfo {
   bool isA(const TypeInfo& other) const;                             ///< same class or derived from it
   const Op* findOp(const std::string& name) const;                   ///< own or inherited operation
   void addOp(const std::string& name, Op op) { ops_[name] = std::move(op); }  ///< registers an operation
+  /// Records the member function (its pointer's bytes) an operation was registered from.
+  void addOpMember(std::string memberBytes, const std::string& name) {
+    members_.emplace_back(std::move(memberBytes), name);
+  }
+  /// Name of the operation registered from a member function of this class; null when none.
+  const std::string* opNameOf(const std::string& memberBytes) const;
 
  private:
   std::string name_;
   const TypeInfo* base_;
   uint32_t flags_;
   std::unordered_map<std::string, Op> ops_;
+  std::vector<std::pair<std::string, std::string>> members_;  // member pointer bytes, operation name
 };
+
+namespace detail {
+template <class F>
+std::string memberBytes(F fn) {
+  std::string b(sizeof fn, '\0');
+  std::memcpy(b.data(), &fn, sizeof fn);
+  return b;
+}
+void reportUnregisteredOp(const TypeInfo& t);
+}  // namespace detail
+
+/// The name C registers the member operation under; "" (with a log) when C's registerOps lists it not.
+template <class C, class... P>
+std::string opName(void (C::*fn)(P...)) {
+  const TypeInfo& t = C::staticType();
+  if (const std::string* n = t.opNameOf(detail::memberBytes(fn))) return *n;
+  detail::reportUnregisteredOp(t);
+  return "";
+}
 
 /// Typed helper a class uses in its static registerOps(OpTable<Cls>&) to list callable operations.
 template <class C>
@@ -48,6 +77,7 @@ class OpTable {
   /// Registers a member function with no parameter.
   void add(const std::string& name, void (C::*fn)()) {
     t_.addOp(name, [fn](Object& o, const OpArg&) { (static_cast<C&>(o).*fn)(); });
+    t_.addOpMember(detail::memberBytes(fn), name);
   }
   /// Registers a member function with one parameter converted from the call's argument.
   template <class P>
@@ -61,6 +91,7 @@ class OpTable {
       }
       (static_cast<C&>(o).*fn)(v);
     });
+    t_.addOpMember(detail::memberBytes(fn), name);
   }
   /// Registers any callable taking (C&, const OpArg&).
   void addRaw(const std::string& name, std::function<void(C&, const OpArg&)> f) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/TextureCache.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,26 @@ std::vector<uint8_t> TextureCache::shapePixels(const std::string& name, int n) {
   return px;
 }
 
+bool TextureCache::loadPixels(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) return false;
+  SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R G B A in memory
+  SDL_FreeSurface(s);
+  if (!conv) return false;
+  width = conv->w;
+  height = conv->h;
+  const size_t row = static_cast<size_t>(conv->w) * 4;
+  rgba.assign(row * static_cast<size_t>(conv->h), 0);
+  SDL_LockSurface(conv);
+  for (int y = 0; y < conv->h; ++y)
+    SDL_memcpy(rgba.data() + static_cast<size_t>(y) * row,
+               static_cast<const uint8_t*>(conv->pixels) + static_cast<size_t>(y) * static_cast<size_t>(conv->pitch),
+               row);
+  SDL_UnlockSurface(conv);
+  SDL_FreeSurface(conv);
+  return true;
+}
+
 unsigned TextureCache::white() {
   if (!white_) {
     const uint8_t px[4] = {255, 255, 255, 255};
@@ -80,26 +101,14 @@ unsigned TextureCache::byName(const std::string& name) {
     named_[name] = tex;
     return tex;
   }
-  SDL_Surface* s = nullptr;
-  for (const std::string& path : {name, folder_ + "/" + name, folder_ + "/" + name + ".bmp"}) {
-    s = SDL_LoadBMP(path.c_str());
-    if (s) break;
-  }
   unsigned tex = 0;
-  if (s) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R G B A in memory
-    SDL_FreeSurface(s);
-    if (rgba) {
-      std::vector<uint8_t> rows(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
-      SDL_LockSurface(rgba);
-      for (int y = 0; y < rgba->h; ++y)
-        SDL_memcpy(rows.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4,
-                   static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                   static_cast<size_t>(rgba->w) * 4);
-      SDL_UnlockSurface(rgba);
-      tex = upload(rgba->w, rgba->h, rows.data());
-      SDL_FreeSurface(rgba);
-    }
+  for (const std::string& path :
+       {name, folder_ + "/" + name, folder_ + "/" + name + ".png", folder_ + "/" + name + ".bmp"}) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rows;
+    if (!loadPixels(path, w, h, rows)) continue;
+    tex = upload(w, h, rows.data());
+    break;
   }
   if (!tex && missing_.insert(name).second)
     Log::warning("texture '", name, "' not found in '", folder_, "'; drawn with its tint");

@@ -21,6 +21,18 @@ constexpr float max(float a, float b) { return a > b ? a : b; }
 constexpr float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 /// Integer v limited to [lo, hi].
 constexpr int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+/// a + b, held at the int limits instead of overflowing.
+constexpr int addSaturating(int a, int b) {
+  int r = 0;
+  if (!__builtin_add_overflow(a, b, &r)) return r;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+/// a * b, held at the int limits instead of overflowing.
+constexpr int mulSaturating(int a, int b) {
+  int r = 0;
+  if (!__builtin_mul_overflow(a, b, &r)) return r;
+  return (a < 0) != (b < 0) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+}
 /// v limited to [0, 1].
 constexpr float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
 /// a + (b - a) * t with t clamped to [0, 1].

@@ -1,6 +1,8 @@
 // Palette lookups, per-object colouring and the unlocked colours of a template.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "TestRuntime.h"
 #include "framework/ColorManager.h"
 #include "framework/StackColors.h"
@@ -110,6 +112,14 @@ TEST_F(Colouring, NextColourUnlocksOneMoreAndStopsAtThePaletteEnd) {
   u->LoadColors();
   EXPECT_EQ(u->GetNextColor(pal->colors[5]), pal->colors[5]);
   EXPECT_EQ(plat::Prefs::getInt("Boardunlocked_colors"), 7);
+  // A stored count at the int limits reads in range and the next unlock holds at the top.
+  for (int stored : {INT_MAX, INT_MIN}) {
+    plat::Prefs::setInt("Boardunlocked_colors", stored);
+    u->LoadColors();
+    EXPECT_EQ(u->GetUnlockedColors().size(), stored == INT_MAX ? pal->colors.size() : 0u);
+    u->UnlockNextColor();
+    EXPECT_EQ(plat::Prefs::getInt("Boardunlocked_colors"), stored == INT_MAX ? INT_MAX : 1);
+  }
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ class DrillTest : public HoleRowTest {
   void SetUp() override {
     HoleRowTest::SetUp();
     build({});
-    display->Drill_cnt = 5;
+    Vantorel::GameData::SetBoosterCount("Drill_count", 5);
     display->DrillPopup = t->createObject("DrillHint");
     display->DrillPopup->setActive(false);
     display->buy_Drill_popup = t->createObject("DrillBuy");
@@ -187,7 +187,7 @@ TEST_F(DrillTest, WithoutAChargeTheBuyOfferOpensAndDuringATutorialStepNothingIsS
   ContainerHolesHolder* r = row(6, 4);
   plat::Prefs::setInt("CoinScore", 321);
   display->Drill_Coin_Score_Txt = t->createObject("DrillCoins")->addComponent<plat::Text>();
-  display->Drill_cnt = 0;
+  Vantorel::GameData::SetBoosterCount("Drill_count", 0);
   EXPECT_FALSE(r->ShowNextHiddenHoleWithLimit());
   EXPECT_TRUE(display->buy_Drill_popup->activeSelf());
   EXPECT_EQ(display->Drill_Coin_Score_Txt->text(), "321");
@@ -195,7 +195,7 @@ TEST_F(DrillTest, WithoutAChargeTheBuyOfferOpensAndDuringATutorialStepNothingIsS
 
   auto* tutorial = t->createObject("Tutorial")->addComponent<TutorialHandler>();
   tutorial->isTutorialActive = true;
-  display->Drill_cnt = 1;
+  Vantorel::GameData::SetBoosterCount("Drill_count", 1);
   EXPECT_TRUE(r->ShowNextHiddenHoleWithLimit());
   EXPECT_EQ(display->Drill_cnt, 1);
   EXPECT_EQ(r->holes.size(), 5u);

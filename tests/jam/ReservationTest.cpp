@@ -1,6 +1,7 @@
 // Hole reservation for a screw of a colour: which container gets it, the
 // buffer fallback, the coins it pays, and the hand-over of buffered screws.
 #include "ContainerLevelFixture.h"
+#include "platform/base/LogCapture.h"
 #include "platform/ui/Text.h"
 
 namespace jamtest {
@@ -109,9 +110,16 @@ TEST_F(ReservationTest, CoinLabelsFollowTheStoredBalance) {
   cm->AddCoinScore(5);
   EXPECT_EQ(cm->coinScoreText->text(), "15");
   EXPECT_EQ(display->coinsText->text(), "15");
-  cm->SubCoinScore(200);  // no balance test: the callers check first
-  EXPECT_EQ(plat::Prefs::getInt("CoinScore"), -185);
-  EXPECT_EQ(display->coinsText->text(), "-185");
+  cm->SubCoinScore(7);
+  EXPECT_EQ(cm->coinScore, 8);
+  EXPECT_EQ(cm->coinScoreText->text(), "8");
+  EXPECT_EQ(display->coinsText->text(), "8");
+  // More than is held is refused: coins never go below 0.
+  plat::LogCapture log;
+  cm->SubCoinScore(200);
+  EXPECT_EQ(plat::Prefs::getInt("CoinScore"), 8);
+  EXPECT_EQ(display->coinsText->text(), "8");
+  EXPECT_TRUE(log.contains("cannot be spent"));
 }
 
 // ---- buffer hand-over ------------------------------------------------------------------------

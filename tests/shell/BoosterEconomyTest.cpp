@@ -27,7 +27,7 @@ TEST_F(HudFixture, CountsAndPlusMarksFollowTheStoredCounts) {
   } rows[] = {
       {"hammer", h.H_count, h.plusBtn_Hammer, "0", true},
       {"cleaner", h.C_count, h.plusBtn_Cleaner, "2", false},
-      {"drill", h.D_count, h.plusBtn_Drill, "-1", true},
+      {"drill", h.D_count, h.plusBtn_Drill, "0", true},  // a negative stored count reads as 0
       {"shuffle", h.shuffle_count, h.plusBtn_Shuffle, "3", false},
       {"fill", h.AutoFillFill_countText, h.plusBtn_FillFull, "0", true},
       {"drone", h.Drone_countText, h.plusBtn_Drone, "4", false},
@@ -45,6 +45,34 @@ TEST_F(HudFixture, CountsAndPlusMarksFollowTheStoredCounts) {
   EXPECT_EQ(text(h.H_count), "1");
   EXPECT_FALSE(shown(h.plusBtn_Hammer));
   EXPECT_EQ(h.hammercount, 1);
+}
+
+// The labels, plus marks and mirrors follow the model's change event; a display that is gone stops
+// listening.
+TEST_F(HudFixture, TheDisplayFollowsTheModelUntilItIsGone) {
+  store(0, 0, 0, 0, 0, 0, 10);
+  const size_t listenersBefore = Vantorel::GameData::CountsChanged.listenerCount();
+  build();
+  PauseManager& h = hud();
+  for (const PauseManager::Booster& b : PauseManager::kBoosters)
+    EXPECT_EQ(h.storedKey(b.type), Vantorel::GameData::BoosterKey(b.type)) << b.key;
+  Vantorel::GameData::AddBoosters("Hammer_count", 2);
+  EXPECT_EQ(text(h.H_count), "2");
+  EXPECT_EQ(h.hammercount, 2);
+  EXPECT_FALSE(shown(h.plusBtn_Hammer));
+  Vantorel::GameData::SetDronePower(0);
+  EXPECT_EQ(text(h.Drone_countText), "0");
+  EXPECT_TRUE(shown(h.plusBtn_Drone));
+  Vantorel::GameData::AddCoins(5);
+  EXPECT_EQ(text(h.coinsText), "15");
+  EXPECT_EQ(ContainersManager::instance->coinScore, 15);
+
+  EXPECT_GT(Vantorel::GameData::CountsChanged.listenerCount(), listenersBefore);
+  t->scenes().loadNow("Main_Menu");
+  t.frame();
+  EXPECT_EQ(Vantorel::GameData::CountsChanged.listenerCount(), listenersBefore);
+  Vantorel::GameData::AddCoins(1);
+  EXPECT_EQ(plat::Prefs::getInt("CoinScore"), 16);
 }
 
 TEST_F(HudFixture, ColourRushKeepsItsOwnShuffleCount) {

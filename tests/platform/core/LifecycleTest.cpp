@@ -134,6 +134,35 @@ TEST_F(Lifecycle, DestroyedObjectReadsNullEverywhereAndGetsNoMoreCallbacks) {
   EXPECT_EQ(t->find("child"), nullptr);
 }
 
+#ifndef NDEBUG
+// Using a handle whose target is gone stops the program at once, naming the handle's type.
+TEST(LifecycleDeath, ArrowAndStarThroughAGoneTargetStopWithTheTypeName) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        TestRuntime rt;
+        Ref<Tracer> r(rt->createObject("gone")->addComponent<Tracer>());
+        rt->destroyImmediate(&r->gameObject());
+        r->gameObject();
+      },
+      "Ref<plat::test::.*Tracer>: the target was destroyed");
+  EXPECT_DEATH(
+      {
+        TestRuntime rt;
+        Ref<GameObject> r(rt->createObject("gone"));
+        rt->destroyImmediate(r.get());
+        (void)(*r).name();
+      },
+      "Ref<plat::GameObject>: the target was destroyed");
+  EXPECT_DEATH(
+      {
+        Ref<Transform> empty;
+        (void)empty->childCount();
+      },
+      "Ref<plat::Transform>: the handle is empty");
+}
+#endif
+
 TEST_F(Lifecycle, DestroyImmediateAndDelayedDestroy) {
   GameObject* a = t->createObject("a");
   GameObject* b = t->createObject("b");
