@@ -31,6 +31,15 @@ const std::string* TypeInfo::opNameOf(const std::string& memberBytes) const {
   return nullptr;
 }
 
+bool TypeInfo::opTakes(const std::string& name, const OpArg& arg) const {
+  for (const TypeInfo* t = this; t; t = t->base_) {
+    if (!t->ops_.count(name)) continue;
+    auto it = t->argChecks_.find(name);
+    return it == t->argChecks_.end() || it->second(arg);
+  }
+  return false;
+}
+
 void detail::reportUnregisteredOp(const TypeInfo& t) {
   Log::error("a binding names a member of ", t.name(), " that its registerOps does not list; it is not made");
 }

@@ -27,6 +27,7 @@ class Object;
 class TypeInfo {
  public:
   using Op = std::function<void(Object&, const OpArg&)>;
+  using ArgCheck = bool (*)(const OpArg&);  ///< whether an operation's parameter takes an argument
 
   TypeInfo(const char* name, const TypeInfo* base, uint32_t flags);
   const std::string& name() const { return name_; }                 ///< class name
@@ -41,6 +42,10 @@ class TypeInfo {
   }
   /// Name of the operation registered from a member function of this class; null when none.
   const std::string* opNameOf(const std::string& memberBytes) const;
+  /// Records what argument an operation with a parameter takes.
+  void addOpArgCheck(const std::string& name, ArgCheck check) { argChecks_[name] = check; }
+  /// The named operation (own or inherited) exists and takes the argument (any, without a parameter).
+  bool opTakes(const std::string& name, const OpArg& arg) const;
 
  private:
   std::string name_;
@@ -48,6 +53,7 @@ class TypeInfo {
   uint32_t flags_;
   std::unordered_map<std::string, Op> ops_;
   std::vector<std::pair<std::string, std::string>> members_;  // member pointer bytes, operation name
+  std::unordered_map<std::string, ArgCheck> argChecks_;       // operations with a parameter
 };
 
 namespace detail {
@@ -92,6 +98,10 @@ class OpTable {
       (static_cast<C&>(o).*fn)(v);
     });
     t_.addOpMember(detail::memberBytes(fn), name);
+    t_.addOpArgCheck(name, [](const OpArg& a) {
+      std::decay_t<P> v{};
+      return convertOpArg(a, v);
+    });
   }
   /// Registers any callable taking (C&, const OpArg&).
   void addRaw(const std::string& name, std::function<void(C&, const OpArg&)> f) {

@@ -1,7 +1,8 @@
 #pragma once
 // BindingCheck: what content wires by name, checked against what the classes
 // register. Every persistent event binding alive (buttons, toggles, goal
-// events ...) must name an operation of its target's class, and every event
+// events ...) must name an operation of its target's class that takes its
+// fixed argument, and every event
 // of a clip on an Animation or Animator must name an operation of some
 // component of the animated object. Faults come back as readable lines.
 #include <string>
@@ -22,9 +23,11 @@ class BindingCheck {
     std::vector<std::string> out;
     plat::EventBindings::forEachLive([&out](const plat::EventBinding& b) {
       const plat::Object* target = b.target.object();
-      if (target && !target->type().findOp(b.op))
-        out.push_back("binding '" + b.op + "': no such operation on " + target->type().name() + " ('" +
-                      target->name() + "')");
+      if (!target) return;
+      const std::string on = target->type().name() + " ('" + target->name() + "')";
+      if (!target->type().findOp(b.op)) out.push_back("binding '" + b.op + "': no such operation on " + on);
+      else if (!b.passEventArg && !target->type().opTakes(b.op, b.arg))
+        out.push_back("binding '" + b.op + "' on " + on + ": its argument is of a kind the operation does not take");
     });
     for (auto* a : rt.findObjectsOfType<plat::Animation>(true)) checkClips(a->gameObject(), a->clips(), out);
     for (auto* a : rt.findObjectsOfType<plat::Animator>(true)) checkClips(a->gameObject(), a->clips(), out);

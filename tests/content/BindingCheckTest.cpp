@@ -1,6 +1,6 @@
 // Every registered scene wires only operations its targets offer: buttons,
 // event bindings and clip events are checked against the registered
-// operations, and a scene with a misspelt name is caught.
+// operations, and a scene with a misspelt name or a wrong argument is caught.
 #include "BindingCheck.h"
 
 #include "LevelSceneFixture.h"
@@ -39,13 +39,17 @@ TEST_F(Bindings, EveryRegisteredSceneNamesOnlyOperationsItsTargetsOffer) {
   EXPECT_GT(bindings, 0u) << "the check saw no binding in any scene";
 }
 
-TEST_F(Bindings, AMisspeltButtonOperationOrClipEventIsReported) {
+TEST_F(Bindings, AMisspeltButtonOperationClipEventOrArgumentIsReported) {
   t->scenes().registerScene("Misspelt", [](plat::Runtime& rt) {
     plat::GameObject* canvas = SceneUi::canvas(rt, "Canvas", 0);
     auto* hud = canvas->addComponent<PauseManager>();
     SceneUi::button(rt, "PauseButton", canvas->transform(), plat::Vec2(100, 100), "II", hud, "Pause_Gmae");
     SceneUi::button(rt, "ResumeButton", canvas->transform(), plat::Vec2(100, 300), ">", hud,
                     &PauseManager::Resume_Game);
+    SceneUi::button(rt, "BuyButton", canvas->transform(), plat::Vec2(100, 500), "Buy", hud, "buy_hammer_coins",
+                    std::string("three"));
+    SceneUi::button(rt, "BuyThreeButton", canvas->transform(), plat::Vec2(100, 700), "Buy", hud,
+                    &PauseManager::buy_hammer_coins, 3);
     auto clip = plat::AnimationClip::create("Wobble", 1);
     clip->addEvent(0.5f, "CloseallPopup");
     clip->addEvent(0.6f, "CloseallPopups");
@@ -54,9 +58,10 @@ TEST_F(Bindings, AMisspeltButtonOperationOrClipEventIsReported) {
   ASSERT_TRUE(t->scenes().loadNow("Misspelt"));
   t.frame();
   const std::vector<std::string> faults = BindingCheck::faults(t.rt());
-  EXPECT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
+  EXPECT_EQ(faults.size(), 3u) << ::testing::PrintToString(faults);
   EXPECT_TRUE(mentions(faults, "binding 'Pause_Gmae': no such operation on PauseManager ('Canvas')"));
   EXPECT_TRUE(mentions(faults, "clip 'Wobble' event 'CloseallPopup': no component of 'Canvas'"));
+  EXPECT_TRUE(mentions(faults, "binding 'buy_hammer_coins' on PauseManager ('Canvas'): its argument is of a kind"));
 }
 
 TEST_F(Bindings, AMemberPointerBindingStoresTheRegisteredNameOrIsRefused) {
