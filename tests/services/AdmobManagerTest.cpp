@@ -150,7 +150,7 @@ struct ShowCase {
   AdFormat format;
   AdShowOutcome outcome;
   float reloadAfter;        // seconds from the event to the new load
-  bool flagAfterOneSecond;  // the format's showing flag 1.2 s after the event
+  bool flagAfterOneSecond;  // the format's showing flag 1.5 s after its handler ran
 };
 std::ostream& operator<<(std::ostream& os, const ShowCase& c) { return os << c.name; }
 
