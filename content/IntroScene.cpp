@@ -1,6 +1,7 @@
 #include "content/IntroScene.h"
 
 #include "content/SceneUi.h"
+#include "content/ServicesPanels.h"
 #include "content/ShellScene.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/VideoClip.h"
@@ -17,6 +18,7 @@
 #include "services/AdmobManager.h"
 #include "services/CallBacksController.h"
 #include "services/FirebaseInit.h"
+#include "services/FirebaseNotificationHandler.h"
 #include "services/MessageHandler.h"
 #include "shell/CharDialog.h"
 #include "shell/Load_Menu_scene.h"
@@ -112,19 +114,13 @@ void IntroScene::buildPersistent(plat::Runtime& rt) {
     ads->addComponent<Corvane::AdmobManager>()->adController = facade;
     ads->addComponent<CallBacksController>();
     ads->addComponent<MessageHandler>();
-    GameObject* popup = SceneUi::image(rt, "AppUpdatePopup", ads->transform(), Vec2(w / 2, h / 2), Vec2(w, h),
-                                       plat::Color(0, 0, 0, 0.6f));
-    SceneUi::label(rt, "Title", popup->transform(), Vec2(w / 2, h * 0.6f), "A new version is out", 60)
-        ->setColor(plat::Color::white());
-    SceneUi::button(rt, "UpdateButton", popup->transform(), Vec2(w / 2, h * 0.48f), "Update", facade, "Updateapp");
-    SceneUi::button(rt, "LaterButton", popup->transform(), Vec2(w / 2, h * 0.4f), "Later", facade, "CloseUpdatepop");
-    popup->setActive(false);
+    // One update popup: the remote settings open it, its buttons act through the facade.
+    GameObject* popup = ServicesPanels::buildUpdatePopup(rt, ads->transform(), facade);
     facade->AppUpdatePopup = popup;
+    ServicesPanels::addRemoteSettings(*ads, popup);
   }
-  if (!FirebaseInit::instance) {
-    GameObject* analytics = rt.createObject("FirebaseInit");
-    analytics->addComponent<FirebaseInit>();
-    rt.dontDestroyOnLoad(analytics);
-  }
-  if (!AchievmentsHandler::Instance) rt.createObject("AchievmentsHandler")->addComponent<AchievmentsHandler>();
+  // Game services, analytics and push messages live on one object kept for the launch; a service that
+  // already exists keeps its first copy (the later one removes itself).
+  if (!AchievmentsHandler::Instance || !FirebaseInit::instance || !FirebaseNotificationHandler::instance)
+    rt.dontDestroyOnLoad(ServicesPanels::buildServices(rt));
 }

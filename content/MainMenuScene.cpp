@@ -1,6 +1,7 @@
 #include "content/MainMenuScene.h"
 
 #include "content/SceneUi.h"
+#include "content/ServicesPanels.h"
 #include "content/ShellScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/AchievmentsHandler.h"
+#include "services/LeaderboardManager.h"
 #include "shell/Main_menu.h"
 
 using plat::GameObject;
@@ -37,6 +40,47 @@ GameObject* button(plat::Runtime& rt, const std::string& name, plat::Transform& 
   return &SceneUi::button(rt, name, parent, centre, size, c, caption, menu, op)->gameObject();
 }
 }  // namespace
+
+// The game services' pages: the leaderboard with its manager and the persistent handler's achievements
+// panel (an empty page while no handler runs). The menu buttons open the panels with their
+// pages, and each panel's close button closes both.
+void MainMenuScene::servicesPages(plat::Runtime& rt, GameObject& canvas, Main_menu& m) {
+  auto bind = [](const Main_menu::Obj& buttonObj, plat::Object* target, const char* op) {
+    if (auto* b = buttonObj ? buttonObj->getComponent<plat::Button>() : nullptr)
+      b->onClick().addBinding(plat::Ref<plat::Object>(target), op);
+  };
+  GameObject* lbPage = SceneUi::fill(rt, "LeaderboardPage", canvas.transform());
+  LeaderboardManager* lb = ServicesPanels::buildLeaderboardPage(rt, lbPage->transform());
+  m.Lb_page = lbPage;
+  m.lb_frame = lb->LeaderboardUI;
+  m.lb_back = &lb->LeaderboardUI->transform().find("Close")->gameObject();
+  m.lb_back->setName("LeaderboardPage_Back");  // named as every page's back button
+  bind(m.leaderboard, lb, "OpenLeaderboards");  // after the page opens
+  bind(m.lb_back, &m, "close_Lb_page");
+  lbPage->setActive(false);
+
+  if (AchievmentsHandler* ach = AchievmentsHandler::Instance.get()) {
+    GameObject* achPage = SceneUi::fill(rt, "AchievementsPage", canvas.transform());
+    GameObject* panel = ServicesPanels::buildAchievementsPage(rt, achPage->transform(), *ach);
+    m.achive_page = achPage;
+    m.Ach_frame = panel;
+    m.Ach_back = &panel->transform().find("Close")->gameObject();
+    m.Ach_back->setName("AchievementsPage_Back");
+    m.Ach_coinframe = &ach->coinsText->gameObject();
+    bind(m.achieve, ach, "OpenAchPage");  // the panel opens before the page's entrance
+    bind(m.Ach_back, &m, "close_Achieve_page");
+    achPage->setActive(false);
+  } else {
+    ShellScene::Page p = ShellScene::page(rt, "AchievementsPage", canvas.transform(), "Achievements", &m,
+                                          "close_Achieve_page");
+    m.achive_page = p.page;
+    m.Ach_frame = p.frame;
+    m.Ach_back = p.back;
+    m.Ach_coinframe = p.coinFrame;
+    m.Achieve_Coin_Score_Txt = p.coins;
+  }
+  bind(m.achieve, &m, "open_Achieve_page");
+}
 
 void MainMenuScene::registerWith(plat::Runtime& rt) { rt.scenes().registerScene(kName, &MainMenuScene::build); }
 
@@ -81,7 +125,7 @@ void MainMenuScene::build(plat::Runtime& rt) {
   m->Spin_wheel = side("Menu_Wheel", left, h * 0.38f, "Wheel", "spin_wheel");
   m->about = side("Menu_About", right, h * 0.66f, "About", "open_about_page");
   m->leaderboard = side("Menu_Leaderboard", right, h * 0.59f, "Scores", "open_Lb_page");
-  m->achieve = side("Menu_Achievements", right, h * 0.52f, "Awards", "open_Achieve_page");
+  m->achieve = button(rt, "Menu_Achievements", u, Vec2(right, h * 0.52f), kSideButton, kSide, "Awards", nullptr, "");
   m->piggy_BankBg = glow("PiggyBankBg", right, h * 0.45f);
   m->piggy_Bank = side("Menu_PiggyBank", right, h * 0.45f, "Piggy", "piggy_bank");
   m->shopShortcutRightBg = glow("ShopRightBg", right, h * 0.38f);
@@ -134,10 +178,6 @@ void MainMenuScene::build(plat::Runtime& rt) {
          plat::Color(0.85f, 0.3f, 0.3f, 1), "Quit", m, "Exit_game");
   button(rt, "Exit_Stay", exit.frame->transform(), Vec2(w * 0.43f, h * 0.18f), Vec2(420, 150), kEntry, "Stay", m,
          "close_exit_page");
-  page("LeaderboardPage", "Leaderboard", "close_Lb_page", m->Lb_page, m->lb_frame, m->lb_back, m->lb_coinframe,
-       &m->LB_Coin_Score_Txt);
-  page("AchievementsPage", "Achievements", "close_Achieve_page", m->achive_page, m->Ach_frame, m->Ach_back,
-       m->Ach_coinframe, &m->Achieve_Coin_Score_Txt);
   page("BonusPage", "Daily rewards", "close_Bonus_page", m->Bonus_page, m->B_frame, m->B_back, m->B_coinframe,
        nullptr);
   page("RewardsPage", "Social rewards", "close_Rewards_page", m->Rewards_page, m->Re_frame, m->Re_back,
@@ -176,4 +216,7 @@ void MainMenuScene::build(plat::Runtime& rt) {
                       entry, kEntry, e.caption, m, e.op);
     m->downButtons.push_back(*e.field);
   }
+  // The services' panels fill the screen, their buttons along the bottom, so they lie over the bar.
+  servicesPages(rt, *canvas, *m);
+  ServicesPanels::buildRatePopup(rt, canvas->transform());  // over everything while it is open
 }

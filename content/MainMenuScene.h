@@ -1,9 +1,12 @@
 #pragma once
 // MainMenuScene: the "Main_Menu" scene: the menu with its title, play button
-// and side entries, the eleven pages, and the bottom navigation bar.
+// and side entries, the eleven pages (the achievements and leaderboard pages
+// are the game services' panels), the rating popup and the bottom navigation bar.
 namespace plat {
+class GameObject;
 class Runtime;
-}
+}  // namespace plat
+class Main_menu;
 
 class MainMenuScene {
  public:
@@ -11,4 +14,7 @@ class MainMenuScene {
 
   static void registerWith(plat::Runtime& rt);
   static void build(plat::Runtime& rt);
+
+ private:
+  static void servicesPages(plat::Runtime& rt, plat::GameObject& canvas, Main_menu& m);
 };

@@ -8,6 +8,7 @@
 #include "platform/core/Screen.h"
 #include "platform/services/DeviceServices.h"
 #include "services/AdmobManager.h"
+#include "services/StorePage.h"
 
 using Corvane::AdmobManager;
 
@@ -40,6 +41,8 @@ void AdController::registerOps(plat::OpTable<AdController>& t) {
   t.add("HideAdaptiveBannerAd", &A::HideAdaptiveBannerAd);
   t.add("DestroyAdaptiveBannerAd", &A::DestroyAdaptiveBannerAd);
   t.add("LoadCollapsibleBannerAd", &A::LoadCollapsibleBannerAd);
+  t.add("HideCollapsibleBannerAd", &A::HideCollapsibleBannerAd);
+  t.add("DestroyCollapsibleBannerAd", &A::DestroyCollapsibleBannerAd);
   t.add("ShowAppOpenAd", &A::ShowAppOpenAd);
   t.add("ShowAppOpen", &A::ShowAppOpen);
   t.add("RequestAppOpen", &A::RequestAppOpen);
@@ -148,6 +151,12 @@ void AdController::DestroyAdaptiveBannerAd() {
 void AdController::LoadCollapsibleBannerAd() {
   if (auto* m = manager()) m->LoadCollapsiveBannerAd();
 }
+void AdController::HideCollapsibleBannerAd() {
+  if (auto* m = manager()) m->HideCollapsibleBannerAd();
+}
+void AdController::DestroyCollapsibleBannerAd() {
+  if (auto* m = manager()) m->DestroyCollapsibleBannerAd();
+}
 void AdController::ShowAppOpenAd() {
   if (auto* m = manager()) m->ShowAppOpenAd();
 }
@@ -162,9 +171,7 @@ void AdController::ShowRewardedInterstitialAd() {
   if (auto* m = manager()) m->ShowRewardedInterstitialAd();
 }
 
-std::string AdController::StorePageAddress() {
-  return plat::DeviceServices::current().settings().storeDetailsAddress + plat::Application::identifier();
-}
+std::string AdController::StorePageAddress() { return StorePage::address(); }
 
 void AdController::RateUs() { plat::Application::openUrl(StorePageAddress()); }
 

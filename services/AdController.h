@@ -64,6 +64,8 @@ class AdController : public plat::Behaviour {
   void HideAdaptiveBannerAd();
   void DestroyAdaptiveBannerAd();
   void LoadCollapsibleBannerAd();
+  void HideCollapsibleBannerAd();
+  void DestroyCollapsibleBannerAd();
   void ShowAppOpenAd();
   void ShowAppOpen();
   void RequestAppOpen();

@@ -1,6 +1,8 @@
 #include "services/FirebaseInit.h"
 
 #include "platform/base/Log.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/services/DeviceServices.h"
 
@@ -8,7 +10,17 @@ namespace {
 plat::AnalyticsService& analytics() { return plat::DeviceServices::current().analytics(); }
 }  // namespace
 
+void FirebaseInit::awake() {
+  if (instance && instance.get() != this) {  // the first copy sends the launch's events
+    duplicate_ = true;
+    gameObject().runtime().destroy(this);
+    return;
+  }
+  instance = this;
+}
+
 void FirebaseInit::start() {
+  if (duplicate_) return;
   plat::DeviceServices& services = plat::DeviceServices::current();
   // The continuation may run on another thread: it holds the analytics service itself, nothing of the game.
   std::shared_ptr<plat::AnalyticsService> events = services.sharedAnalytics();

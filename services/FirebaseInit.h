@@ -16,7 +16,7 @@ class FirebaseInit : public plat::Behaviour {
 
  public:
   static inline plat::Ref<FirebaseInit> instance;
-  void awake() override { instance = this; }
+  void awake() override;        ///< first copy only: `instance`; a later copy removes itself
   void start() override;        ///< the dependency check, then "app_open" when available
   void AppOpenAnalytics();      ///< "app_open" without parameters
   void LevelStart(int level);   ///< "level_start" with "level"
@@ -26,4 +26,5 @@ class FirebaseInit : public plat::Behaviour {
 
  private:
   static void sendAppOpen(plat::AnalyticsService& analytics);  // any thread
+  bool duplicate_ = false;  // a later copy: does nothing and removes itself
 };

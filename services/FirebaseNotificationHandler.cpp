@@ -21,7 +21,17 @@ void FirebaseNotificationHandler::RunOnMainThread(const std::shared_ptr<plat::Ma
 
 std::optional<int> FirebaseNotificationHandler::GetAndroidSDKInt() { return services().bridge().osLevel(); }
 
+void FirebaseNotificationHandler::awake() {
+  if (instance && instance.get() != this) {  // one permission request, channel and subscription per launch
+    duplicate_ = true;
+    gameObject().runtime().destroy(this);
+    return;
+  }
+  instance = this;
+}
+
 void FirebaseNotificationHandler::start() {
+  if (duplicate_) return;
   const std::optional<int> level = GetAndroidSDKInt();
   if (!level) {
     plat::Log::error("FirebaseNotificationHandler: the OS level cannot be read; push messages stay off");

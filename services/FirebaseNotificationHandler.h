@@ -28,7 +28,7 @@ class FirebaseNotificationHandler : public plat::Behaviour {
   /// The live handler (main-thread steps of library callbacks act through it).
   static inline plat::Ref<FirebaseNotificationHandler> instance;
 
-  void awake() override { instance = this; }
+  void awake() override;                     ///< first copy only: `instance`; a later copy removes itself
   void start() override;                     ///< permission, channel, dependency check
   void onDestroy() override;                 ///< stops listening
   std::optional<int> GetAndroidSDKInt();     ///< the OS level; none (logged) when it cannot be read
@@ -44,4 +44,5 @@ class FirebaseNotificationHandler : public plat::Behaviour {
   void dependenciesChecked(plat::DependencyStatus status);  // main thread
   int tokenListener_ = 0;
   int messageListener_ = 0;
+  bool duplicate_ = false;  // a later copy: does nothing and removes itself
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
+#include "services/AdController.h"
 #include "services/StorePage.h"
 
 void RateUs::registerOps(plat::OpTable<RateUs>& t) {
@@ -21,7 +22,9 @@ void RateUs::ShowRateUs() {
 
 void RateUs::OnRate() {
   Vantorel::GameData::SetRateUs(1);
-  plat::Application::openUrl(StorePage::address());
+  // The facade opens the store page; without one the page still opens.
+  if (AdController::instance) AdController::instance->RateUs();
+  else plat::Application::openUrl(StorePage::address());
   Close();
   plat::Prefs::save();
 }

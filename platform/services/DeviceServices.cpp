@@ -36,7 +36,20 @@ DeviceServices::DeviceServices(Runtime& rt)
 
 DeviceServices::~DeviceServices() {
   runtime().app().openUrl = nullptr;
-  dispatcher_->clear();  // queued actions may refer to services about to go
+  // Services first (their worker threads stop with them, unless a test still holds one), so nothing is
+  // queued after the queue is emptied: queued actions may hold the services' objects.
+  ads_.reset();
+  consent_.reset();
+  dependencies_.reset();
+  analytics_.reset();
+  messaging_.reset();
+  notifications_.reset();
+  social_.reset();
+  share_.reset();
+  bridge_.reset();
+  opener_.reset();
+  http_.reset();
+  dispatcher_->clear();
 }
 
 DeviceServices& DeviceServices::current() { return Runtime::current().module<DeviceServices>(); }

@@ -5,9 +5,12 @@
 // the stored index and the banner of each scene.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ShellFixture.h"
 #include "app/InputScript.h"
 #include "app/RunReport.h"
+#include "content/ServicesPanels.h"
 #include "framework/LevelManager.h"
 #include "framework/SoundsManagerForTemplate.h"
 #include "platform/audio/AudioSource.h"
@@ -16,6 +19,8 @@
 #include "services/AchievmentsHandler.h"
 #include "services/AdController.h"
 #include "services/FirebaseInit.h"
+#include "services/FirebaseNotificationHandler.h"
+#include "services/JsonReader.h"
 #include "shell/SetUpLevelDetailsUI.h"
 
 namespace content_test {
@@ -23,36 +28,94 @@ namespace {
 
 using plat::Prefs;
 
-TEST(FreshStart, TheScriptPlaysFromTheIntroToTheFirstWinAndBackToTheMenu) {
-  plat::test::TestRuntime t{12345, 1.0f / 60.0f};  // as the game runs it
-  plat::test::freshAdLibrary();
-  LevelSelectionManager::theme_sel = -1;
-  t->module<plat::DeviceServices>().useScripted();
-  GameContent::registerAll(t.rt());
-  std::string error;
-  std::optional<InputScript> script =
-      InputScript::load(std::string(SCREWJAM_SOURCE_DIR) + "/app/scripts/fresh_start_to_first_win.txt", error);
-  ASSERT_TRUE(script) << error;
+// Plays an app script from the intro of a fresh game on scripted services until 3 s after its last step;
+// afterStart runs once the intro has loaded, eachFrame after every frame.
+struct ScriptRun {
   std::vector<std::string> scenes;
-  t->scenes().sceneLoaded.push_back([&](const std::string& n) { scenes.push_back(n); });
-  ASSERT_EQ(t->scenes().nameOf(0), "Intro") << "the game starts at the intro";
-  t->scenes().loadNow(t->scenes().nameOf(0));
   RunReport report;
+  int skipped = -1;
+};
+ScriptRun playFromIntro(plat::test::TestRuntime& t, const std::string& file,
+                        const std::function<void()>& afterStart = {}, const std::function<void()>& eachFrame = {}) {
+  ScriptRun run;
+  std::string error;
+  std::optional<InputScript> script = InputScript::load(std::string(SCREWJAM_SOURCE_DIR) + "/app/scripts/" + file, error);
+  EXPECT_TRUE(script) << error;
+  if (!script) return run;
+  t->scenes().sceneLoaded.push_back([&run](const std::string& n) { run.scenes.push_back(n); });
+  EXPECT_EQ(t->scenes().nameOf(0), "Intro") << "the game starts at the intro";
+  t->scenes().loadNow(t->scenes().nameOf(0));
+  if (afterStart) afterStart();
   while (!script->finished() || t->time().unscaledTime < script->endTime() + 3) {
     script->update(t.rt());
     t.frame();
-    report.observe();
-    ASSERT_LT(t->time().unscaledTime, 120) << "the script never finished";
+    run.report.observe();
+    if (eachFrame) eachFrame();
+    if (t->time().unscaledTime > 120) {
+      ADD_FAILURE() << "the script never finished";
+      break;
+    }
   }
-  EXPECT_EQ(script->skipped(), 0);
-  EXPECT_EQ(scenes, (std::vector<std::string>{"Intro", "Main_Menu", "Lvl_Selection", "Flat_Levels", "Lvl_Selection",
-                                              "Main_Menu"}));
-  EXPECT_NE(report.text(t.rt()).find("a level was cleared on the way"), std::string::npos);
+  t->scenes().sceneLoaded.clear();
+  run.skipped = script->skipped();
+  return run;
+}
+
+struct FreshGame : ::testing::Test {
+  FreshGame() {
+    plat::test::freshAdLibrary();
+    LevelSelectionManager::theme_sel = -1;
+    scripted = t->module<plat::DeviceServices>().useScripted();
+    GameContent::registerAll(t.rt());
+  }
+  plat::test::TestRuntime t{12345, 1.0f / 60.0f};  // as the game runs it
+  plat::ScriptedServiceSet scripted;
+};
+
+TEST_F(FreshGame, TheScriptPlaysFromTheIntroToTheFirstWinAndBackToTheMenu) {
+  ScriptRun run = playFromIntro(t, "fresh_start_to_first_win.txt");
+  EXPECT_EQ(run.skipped, 0);
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"Intro", "Main_Menu", "Lvl_Selection", "Flat_Levels",
+                                                  "Lvl_Selection", "Main_Menu"}));
+  EXPECT_NE(run.report.text(t.rt()).find("a level was cleared on the way"), std::string::npos);
   EXPECT_EQ(Prefs::getInt("TotalScore"), 100);
   EXPECT_EQ(Prefs::getInt("Levelf1"), 1);
   EXPECT_EQ(Prefs::getInt("Game_LevelIndex"), 0);
   EXPECT_GT(Prefs::getInt("CoinScore"), 500) << "seeded, then earned in the level";
   EXPECT_EQ(Prefs::getInt("Hammer_count"), 4);
+}
+
+TEST_F(FreshGame, TheMenuScriptClaimsAnAchievementAndBrowsesTheLeaderboardTabs) {
+  Prefs::setInt("Achievment0", 1);  // completed in an earlier session, not yet claimed
+  bool bannerWithAchievements = false;
+  size_t reportsAnswered = 0;
+  ScriptRun run = playFromIntro(
+      t, "menu_achievements_and_leaderboard.txt",
+      [&] {
+        plat::test::answerAds(t, *scripted.ads);
+        scripted.social->answerSignIn(plat::SignInStatus::Success);
+      },
+      [&] {
+        bannerWithAchievements |= t->find("AchievementsPanel") && plat::test::bannerShown(*scripted.ads);
+        // The game-services account takes every score report.
+        for (; reportsAnswered < scripted.social->calls().count("reportScore"); ++reportsAnswered)
+          scripted.social->answerReport(true);
+      });
+  EXPECT_TRUE(bannerWithAchievements) << "the achievements page shows the banner while it is open";
+  EXPECT_EQ(run.skipped, 0);
+  EXPECT_EQ(run.scenes, (std::vector<std::string>{"Intro", "Main_Menu"}));
+  EXPECT_EQ(Prefs::getInt("AchievmentClaim0"), 1);
+  EXPECT_EQ(Prefs::getInt("CoinScore"), 500 + ServicesPanels::kAchievements[0].rewardCoins);
+  EXPECT_FLOAT_EQ(Prefs::getFloat("TotalScore"), 1000);
+  std::vector<std::string> spans;
+  for (const auto& c : scripted.social->calls().named("loadLocalUserScore")) spans.push_back(c.args[1]);
+  EXPECT_EQ(spans, (std::vector<std::string>{"all-time", "daily", "weekly"}));
+  EXPECT_EQ(scripted.social->calls().count("loadFriends"), 1u);
+  // Both pages closed with their panels, and the banner they showed is gone.
+  EXPECT_FALSE(t->find("AchievementsPanel"));
+  EXPECT_FALSE(t->find("LeaderboardPanel"));
+  EXPECT_TRUE(t->find("Menu_Play"));
+  EXPECT_FALSE(plat::test::bannerShown(*scripted.ads));
 }
 
 class Road : public shell_test::ShellFixture {
@@ -135,6 +198,21 @@ TEST_F(Road, ReloadingTheIntroNeverDoublesThePersistentObjects) {
   EXPECT_EQ(t->findObjectsOfType<AdController>().size(), 1u);
   EXPECT_EQ(t->findObjectsOfType<FirebaseInit>().size(), 1u);
   EXPECT_EQ(t->findObjectsOfType<AchievmentsHandler>().size(), 1u);
+  EXPECT_EQ(t->findObjectsOfType<FirebaseNotificationHandler>().size(), 1u);
+  EXPECT_EQ(t->findObjectsOfType<JsonReader>().size(), 1u);
+}
+
+TEST_F(Road, TheRemoteSettingsAndTheFacadeShareOneUpdatePopupThatSurvivesTheMenu) {
+  startAt("Main_Menu");
+  ASSERT_TRUE(JsonReader::_instance);
+  plat::GameObject* popup = AdController::instance->AppUpdatePopup.get();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(JsonReader::_instance->AppUpdatePopup.get(), popup);
+  JsonReader::_instance->OpenUpdatePopup();
+  t.frame();
+  press("Later");
+  EXPECT_FALSE(popup->activeSelf());
+  EXPECT_EQ(scripted.http->calls().count("get"), 1u) << "the document is asked for once";
 }
 
 }  // namespace

@@ -189,5 +189,24 @@ TEST_F(Push, AHandlerThatIsGoneReceivesNothing) {
   EXPECT_TRUE(s.notifications->sent().empty());
 }
 
+TEST_F(Push, ASecondCopyOfEitherServiceLeavesAndTheFirstStays) {
+  makeReady();
+  object("Analytics")->addComponent<FirebaseInit>();
+  deliver();
+  const plat::Ref<FirebaseInit> analytics = FirebaseInit::instance;
+  const plat::Ref<FirebaseNotificationHandler> push = FirebaseNotificationHandler::instance;
+  const size_t checks = s.dependencies->pending();
+  plat::GameObject* later = object("Services (later scene)");
+  later->addComponent<FirebaseInit>();
+  later->addComponent<FirebaseNotificationHandler>();
+  deliver(2);
+  EXPECT_EQ(FirebaseInit::instance.get(), analytics.get());
+  EXPECT_EQ(FirebaseNotificationHandler::instance.get(), push.get());
+  EXPECT_FALSE(later->getComponent<FirebaseInit>());
+  EXPECT_FALSE(later->getComponent<FirebaseNotificationHandler>());
+  EXPECT_EQ(s.dependencies->pending(), checks) << "the copies start nothing";
+  EXPECT_EQ(s.messaging->calls().count("subscribe"), 1u);
+}
+
 }  // namespace
 }  // namespace services_test
