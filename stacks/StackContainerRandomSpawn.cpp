@@ -9,6 +9,7 @@
 #include "framework/UnlockedColors.h"
 #include "platform/anim/Animation.h"
 #include "platform/base/Log.h"
+#include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "stacks/CheckNeighbours.h"
@@ -29,7 +30,7 @@ void StackContainerRandomSpawn::onEnable() {
   if (!doesHaveOnEnableMethod) return;
   TryToAssignSpawnablePrefabs();
   if (spawnAtStart) spawn = true;
-  TryToAddChildrenToGrid();
+  if (plat::Application::isPlaying()) TryToAddChildrenToGrid();
 }
 
 void StackContainerRandomSpawn::start() { startRoutine(startRoutine_()); }
@@ -38,7 +39,7 @@ plat::Routine StackContainerRandomSpawn::startRoutine_() {
   TryToAssignSpawnablePrefabs();
   co_await plat::wait(0.1f);
   if (spawnAtStart) spawn = true;
-  TryToAddChildrenToGrid();
+  if (plat::Application::isPlaying()) TryToAddChildrenToGrid();
 }
 
 void StackContainerRandomSpawn::update() {
@@ -124,7 +125,7 @@ plat::Color StackContainerRandomSpawn::NextRunColor(const std::vector<plat::Colo
 }
 
 std::vector<plat::Color> StackContainerRandomSpawn::drawColors() const {
-  if (auto* unlocked = getComponentInParent<UnlockedColors>(true)) {
+  if (auto* unlocked = plat::Application::isPlaying() ? getComponentInParent<UnlockedColors>(true) : nullptr) {
     auto colors = unlocked->GetUnlockedColors();
     if (!colors.empty()) return colors;
   }
@@ -183,6 +184,7 @@ void StackContainerRandomSpawn::TryToAddChildrenToGrid() {
 }
 
 void StackContainerRandomSpawn::TryToAddAnimation() {
+  if (!plat::Application::isPlaying()) return;
   if (auto* spawner = getComponentInParent<SpawnerOfStackContainer>(true))
     if (spawner->transform().childCount() > 0) spawner->AddSpawnAnim(&spawner->transform().child(0)->gameObject());
   for (plat::Transform* piece : transform().children()) {
