@@ -184,7 +184,8 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
   cam->setFarClipPlane(60);
   cam->setClearFlags(plat::CameraClearFlags::SolidColor);
   cam->setBackgroundColor(plat::Color(0.93f, 0.86f, 0.75f, 1));
-  camObj->addComponent<Vantorel::CameraAutoSize>();
+  // A closer view than the full reference screen: the board fills the portrait.
+  camObj->addComponent<Vantorel::CameraAutoSize>()->referenceResolution = {1080 * 0.6f, 2340 * 0.6f};
   camObj->addComponent<Vantorel::MainCameraController>()->gamesCamHolders = {&holder->transform()};
 
   GameObject* board = rt.createObject("Board", &root->transform());
