@@ -91,6 +91,8 @@ class CheckNeighbours : public plat::Behaviour {
   void StartCheckNeighbourColorsCoroutine(float startDelay, bool isQueued);
   /// Pair resolution between this cell and a hit cell.
   plat::Routine CheckIfTopColorsMatch(plat::Ref<plat::GameObject> hit);
+  /// The pair's top colours could trade (both coloured and similar); a cake pair always could.
+  bool PairCanMove(const plat::GameObject& hit);
   /// Stops a running neighbour check (and its pair resolution); the queue calls it when it drops a check.
   void StopNeighbourCheck();
   bool IsCheckingNeighbours() const { return checkHandle_.running(); }
@@ -128,6 +130,9 @@ class CheckNeighbours : public plat::Behaviour {
     bool valid = false;
   };
   plat::Routine neighbourCheck(float startDelay, bool isQueued);
+  void runQueuedCheck();
+  plat::Routine resolvePairs(std::vector<plat::Ref<plat::GameObject>> hits, size_t from);
+  std::vector<plat::Ref<plat::GameObject>> castNeighbours();
   plat::Routine resolveCake(CheckNeighbours* self, plat::Transform* a, plat::Transform* b);
   void setHighlight(bool on);
   static plat::Transform* slotHolder(plat::Transform* cell);
