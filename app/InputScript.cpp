@@ -39,6 +39,12 @@ bool readPoint(std::istringstream& in, InputScript::Point& p) {
   return true;
 }
 
+// Whether another word follows (without taking it).
+bool hasMore(std::istringstream& in) {
+  in >> std::ws;
+  return in.good() && in.peek() != std::char_traits<char>::eof();
+}
+
 }  // namespace
 
 plat::KeyCode InputScript::keyNamed(const std::string& name) {
@@ -104,25 +110,15 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
       double n = 0;
       if (!readNumber(in, n)) return fail("wheel needs NOTCHES, then an optional X Y or @name");
       s.notches = static_cast<float>(n);
-      std::string rest;
-      std::streampos at = in.tellg();
-      s.hasPoint = static_cast<bool>(in >> rest);
-      if (s.hasPoint) {
-        in.clear();
-        in.seekg(at);
-        if (!readPoint(in, s.from)) return fail("wheel needs NOTCHES, then an optional X Y or @name");
-      }
+      s.hasPoint = hasMore(in);
+      if (s.hasPoint && !readPoint(in, s.from)) return fail("wheel needs NOTCHES, then an optional X Y or @name");
     } else if (verb == "key") {
       s.kind = Kind::Key;
       std::string name;
       if (!(in >> name)) return fail("key needs a key name, then optional SECONDS");
       s.key = keyNamed(name);
       if (s.key == plat::KeyCode::None) return fail("unknown key '" + name + "'");
-      std::streampos at = in.tellg();
-      std::string rest;
-      if (in >> rest) {
-        in.clear();
-        in.seekg(at);
+      if (hasMore(in)) {
         double d = 0;
         if (!readNumber(in, d) || d < 0) return fail("key needs a key name, then optional SECONDS");
         s.duration = static_cast<float>(d);

@@ -25,6 +25,7 @@ class LockBlock : public plat::Behaviour {
   plat::Quat lockedBlockGlobalRotation;             ///< world rotation of the overlay
 
   void start() override;
+  void onValidate() override { start(); }  ///< edited values show at once
   /// Shows the overlay exactly while locked, upright, with the clears still needed.
   void UpdateLockedState();
   /// While locked: one clear fewer; at 0 the block unlocks.
