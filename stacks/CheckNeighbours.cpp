@@ -109,8 +109,11 @@ bool CheckNeighbours::IsBlocked(const plat::Transform* cell) {
   if (!cell) return true;
   if (plat::Transform* top = topChild(*cell))
     if (nameMarksOccupied(top->gameObject().name())) return true;
-  for (auto* cover : cell->getComponentsInChildren<UnlockableGrid>())
-    if (cover->isEnabled()) return true;
+  auto* cover = cell->getComponentInChildren<UnlockableGrid>();
+  if (!cover) return false;
+  if (cover->isEnabled()) return true;
+  for (auto* other : cell->getComponentsInChildren<UnlockableGrid>())
+    if (other->isEnabled()) return true;
   return false;
 }
 
