@@ -27,8 +27,10 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/Score_Txts.h"
 #include "shell/SetUpLevelDetailsUI.h"
@@ -98,6 +100,14 @@ void StackScene::registerTemplates(plat::Runtime& rt) {
     cover->transform().setParent(&marker->transform(), false);
     cover->transform().setLocalPosition({0, 0.15f, 0});
     cover->addComponent<plat::BoxCollider>()->setSize({0.8f, 0.3f, 0.8f});
+    // The remaining price, on a small world-space label facing the camera.
+    GameObject* tag = rt.createObject("PriceCanvas", &cover->transform());
+    plat::RectTransform::of(*tag)->setSizeDelta(Vec2(100, 60));
+    tag->addComponent<plat::Canvas>()->setRenderMode(plat::Canvas::RenderMode::WorldSpace);
+    tag->transform().setLocalPosition({0, 0.25f, 0});
+    tag->transform().setEulerAngles({58, 0, 0});
+    tag->transform().setLocalScale({0.01f, 0.01f, 0.01f});
+    SceneUi::label(rt, "Price", tag->transform(), Vec2(50, 30), "0", 48)->setColor(plat::Color::white());
     auto* grid = cover->addComponent<Vantorel::UnlockableGrid>();
     grid->buyableColor = plat::Color(0.3f, 0.8f, 0.3f, 1);
     grid->OnPurchased.addBinding(grid, "UnlockParentGrid");
