@@ -1,7 +1,7 @@
 // The stack-sorting scenes end to end: the shipped input scripts win and lose
 // the first level of each kind, every level starts cleanly with its camera rig
 // on its own template, the next button moves on within the scene, and the
-// money of a clear buys a locked cell.
+// money of a clear, stored, buys a locked cell with a tap.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -125,10 +125,15 @@ TEST_F(StackScenes, TheMoneyOfAClearBuysTheLockedCentre) {
   auto* money = Vantorel::LevelManager::instance->currentLevelInstance->getComponentInChildren<Vantorel::CollectedPiecesCounter>();
   ASSERT_TRUE(money);
   EXPECT_EQ(money->GetCurrentMoneyCount(), 4);
-  auto* cover = Vantorel::LevelManager::instance->currentLevelInstance->getComponentInChildren<Vantorel::UnlockableGrid>();
+  // The money is stored: playing the level again, a tap on the cover buys the centre.
+  load(kScenes[1], 0);
+  plat::GameObject* level = Vantorel::LevelManager::instance->currentLevelInstance.get();
+  money = level->getComponentInChildren<Vantorel::CollectedPiecesCounter>();
+  EXPECT_EQ(money->GetCurrentMoneyCount(), 4);
+  auto* cover = level->getComponentInChildren<Vantorel::UnlockableGrid>();
   ASSERT_TRUE(cover);
   auto* centre = cover->getComponentInParent<Vantorel::OccupiedGrid>();
-  cover->TryToBuyGrid();
+  tapAt(screenOf(cover->transform().position() + plat::Vec3(0, 0.15f, 0)));
   t.frames(3);
   EXPECT_EQ(money->GetCurrentMoneyCount(), 0);
   EXPECT_FALSE(centre->IsOccupied());
