@@ -4,7 +4,10 @@
 #include "content/IntroScene.h"
 #include "content/LevelSelectionScene.h"
 #include "content/MainMenuScene.h"
+#include "content/SortCoinsScene.h"
+#include "content/SortNutsScene.h"
 #include "content/ThreeDLevelsScene.h"
+#include "content/ZediVuzeruroScene.h"
 #include "platform/core/Runtime.h"
 
 void GameContent::registerAll(plat::Runtime& rt) {
@@ -14,4 +17,7 @@ void GameContent::registerAll(plat::Runtime& rt) {
   LevelSelectionScene::registerWith(rt);
   FlatLevelsScene::registerWith(rt);
   ThreeDLevelsScene::registerWith(rt);
+  ZediVuzeruroScene::registerWith(rt);
+  SortCoinsScene::registerWith(rt);
+  SortNutsScene::registerWith(rt);
 }
