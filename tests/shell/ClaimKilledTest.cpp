@@ -98,7 +98,7 @@ TEST(ClaimKilled, BetweenItsWritesTheNextStartFindsTheWholeClaimOrNone) {
   std::mt19937 random(42);
   int whole = 0, none = 0;
   for (int run = 0; run < 40; ++run) {
-    const int micros = std::uniform_int_distribution<int>(0, 3000)(random);
+    const int micros = std::uniform_int_distribution<int>(0, 1000)(random);
     ASSERT_EQ(runChild(dir, micros), SIGKILL) << "run " << run;
     EXPECT_TRUE(wholeOrNone(dir, claimed)) << "killed " << micros << " us into the claim";
     (claimed ? whole : none) += 1;
