@@ -48,8 +48,7 @@ void toggle(plat::Runtime& rt, plat::Transform& parent, const char* name, const 
   const float w = sizeOf(parent.gameObject()).x;
   SceneUi::label(rt, std::string(name) + "_Label", parent, Vec2(w * 0.35f, y), caption, 56);
   plat::Button* b = SceneUi::button(rt, name, parent, Vec2(w * 0.72f, y), Vec2(220, 110), kWhite, "", nullptr, "");
-  auto* t = parent.gameObject().runtime().createObject(std::string(name) + "_Switch", &b->transform())
-                ->addComponent<T>();
+  auto* t = rt.createObject(std::string(name) + "_Switch", &b->transform())->addComponent<T>();
   t->ToggleBtn = b;
   t->btn = b->gameObject().getComponent<plat::Image>();
   t->Img = {sprite("SwitchOn", kGreen), sprite("SwitchOff", kGrey)};
