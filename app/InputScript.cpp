@@ -93,7 +93,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
     if (s.time < last) return fail("times must not go backwards");
     last = s.time;
     std::string verb;
-    if (!(in >> verb)) return fail("needs a step (tap, drag, rclick, wheel or key) after the time");
+    if (!(in >> verb)) return fail("needs a step (tap, drag, click, rclick, wheel or key) after the time");
     if (verb == "tap") {
       s.kind = Kind::Tap;
       if (!readPoint(in, s.from)) return fail("tap needs X Y or @name");
@@ -105,9 +105,9 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
       if (d > kMaxDragSeconds)
         return fail("a drag lasts at most " + std::to_string(static_cast<int>(kMaxDragSeconds)) + " seconds");
       s.duration = static_cast<float>(d);
-    } else if (verb == "rclick") {
-      s.kind = Kind::RightClick;
-      if (!readPoint(in, s.from)) return fail("rclick needs X Y or @name");
+    } else if (verb == "rclick" || verb == "click") {
+      s.kind = verb == "click" ? Kind::Click : Kind::RightClick;
+      if (!readPoint(in, s.from)) return fail(verb + " needs X Y or @name");
     } else if (verb == "wheel") {
       s.kind = Kind::Wheel;
       double n = 0;
@@ -127,7 +127,7 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
         s.duration = static_cast<float>(d);
       }
     } else {
-      return fail("unknown step '" + verb + "' (tap, drag, rclick, wheel or key)");
+      return fail("unknown step '" + verb + "' (tap, drag, click, rclick, wheel or key)");
     }
     std::string extra;
     if (in >> extra) return fail("unexpected '" + extra + "'");
@@ -179,9 +179,9 @@ void InputScript::update(plat::Runtime& rt) {
       ++it;
     }
   }
-  if (rightHeld_) {
-    input.releaseMouse(1);
-    rightHeld_ = false;
+  if (heldButton_ >= 0) {
+    input.releaseMouse(heldButton_);
+    heldButton_ = -1;
     return;
   }
   if (rest_ > 0) {  // the finger of the last tap is still being released
@@ -219,9 +219,9 @@ void InputScript::update(plat::Runtime& rt) {
       input.scroll(s.notches);
       continue;
     }
-    if (s.kind == Kind::RightClick) {
-      input.pressMouse(1, from);
-      rightHeld_ = true;
+    if (s.kind == Kind::RightClick || s.kind == Kind::Click) {
+      heldButton_ = s.kind == Kind::Click ? 0 : 1;
+      input.pressMouse(heldButton_, from);
       return;
     }
     if (s.kind == Kind::Tap) {
@@ -239,7 +239,7 @@ void InputScript::update(plat::Runtime& rt) {
 }
 
 bool InputScript::finished() const {
-  return next_ >= steps_.size() && !dragging_ && !rightHeld_ && heldKeys_.empty();
+  return next_ >= steps_.size() && !dragging_ && heldButton_ < 0 && heldKeys_.empty();
 }
 
 double InputScript::endTime() const {

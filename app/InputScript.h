@@ -10,6 +10,7 @@
 //   1.5  tap @Screw_0_1
 //   3.0  drag 300 900 800 900 0.4     # from, to, seconds
 //   4.0  rclick @Button               # right mouse button over a point
+//   4.2  click @Button                # left mouse button over a point
 //   4.5  wheel -2 540 1170            # wheel notches (positive away from the user), optional point
 //   5.0  key ctrl 1.0                 # holds a key for seconds (default: one frame)
 //   5.2  wheel 1                      # ... so this turns the wheel with Ctrl held
@@ -17,7 +18,7 @@
 // A tap presses and releases one finger over two frames; a drag presses at its
 // start, moves every frame and releases at its end; a right click moves the
 // mouse to its point, presses the right button and releases it in the next
-// frame; a wheel step moves the mouse (when given a point) and scrolls in one
+// frame (a click does the same with the left button); a wheel step moves the mouse (when given a point) and scrolls in one
 // frame. Key names: a letter, a digit, up, down, left, right, shift, ctrl, alt
 // (the left keys; rshift, rctrl, ralt the right ones), space, return, escape,
 // tab, backspace, delete; case does not matter. Steps run one after another,
@@ -36,7 +37,7 @@ class Runtime;
 
 class InputScript {
  public:
-  enum class Kind { Tap, Drag, RightClick, Wheel, Key };
+  enum class Kind { Tap, Drag, RightClick, Click, Wheel, Key };
   struct Point {
     plat::Vec2 pixels;   ///< screen point, when no object is named
     std::string object;  ///< name of an object to aim at ("" = use pixels)
@@ -80,7 +81,7 @@ class InputScript {
   plat::Vec2 dragFrom_, dragTo_;
   int skipped_ = 0;
   int rest_ = 0;          // frames to wait before the finger is pressed again
-  bool rightHeld_ = false;  // the right button of a right click, released at the next update
+  int heldButton_ = -1;   // the mouse button of a click, released at the next update (-1: none)
   struct HeldKey {
     plat::KeyCode key;
     double until;  // real time it is let go

@@ -13,6 +13,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/PauseManager.h"
+#include "shell/Store_Manager.h"
 
 using plat::GameObject;
 using plat::Vec2;
@@ -188,6 +189,10 @@ void LevelHud::buildPauseMenu(plat::Runtime& rt, PauseManager& hud, plat::Transf
   hud.StorePanel = popup(rt, "StorePanel", parent, "Store");
   SceneUi::button(rt, "CloseButton", hud.StorePanel->transform(), Vec2(w / 2, h * 0.35f), "Close", &hud,
                   &PauseManager::Close_StorePage);
+  auto* store = hud.StorePanel->addComponent<Store_Manager>();
+  store->totalCoins = SceneUi::label(rt, "Coins", hud.StorePanel->transform(), Vec2(w / 2, h * 0.55f), "0", 56);
+  SceneUi::button(rt, "Shop_GetCoins", hud.StorePanel->transform(), Vec2(w / 2, h * 0.45f), "+1000 for a video",
+                  store, "Get_1000_Coins");
   hud.pausePanel = popup(rt, "PausePanel", parent, "Paused");
   plat::Transform& t = hud.pausePanel->transform();
   SceneUi::button(rt, "ResumeButton", t, Vec2(w / 2, h * 0.52f), "Resume", &hud, &PauseManager::Resume_Game);

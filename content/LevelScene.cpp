@@ -1,5 +1,6 @@
 #include "content/LevelScene.h"
 
+#include <memory>
 #include <string>
 
 #include "content/JamTemplates.h"
@@ -16,10 +17,13 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/PauseManager.h"
+#include "shell/RandomMessagePopup.h"
 #include "shell/Score_Txts.h"
 #include "shell/SetUpLevelDetailsUI.h"
 
@@ -90,6 +94,7 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
   PauseManager* hud = LevelHud::build(rt, *cam);
   flow->gameui = hud->LevelUi.get();
   buildTutorial(rt, setup, hud->transform());
+  buildPraise(rt);
 
   // Result panels and their labels, above everything else.
   const Vec2 yes(w / 2, h * 0.45f), no(w / 2, h * 0.35f);
@@ -113,6 +118,31 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
   details->levelClearedPanel = cleared;
   details->levelFailedPanel = failed;
   details->levelText = SceneUi::label(rt, "LevelText", results->transform(), Vec2(w / 2, h * 0.7f), "1", 56);
+}
+
+// The praise picture after departures: over the play field, under the result panels, taking no touches.
+// It is anchored at the middle of the screen, so it rises from there into its place above.
+void LevelScene::buildPraise(plat::Runtime& rt) {
+  GameObject* canvas = SceneUi::canvas(rt, "PraiseCanvas", 12);
+  auto* praise = canvas->addComponent<RandomMessagePopup>();
+  GameObject* pic = SceneUi::image(rt, "PraiseMessage", canvas->transform(), Vec2(0, 0), Vec2(560, 200),
+                                   plat::Color(1, 1, 1, 1), false);
+  plat::RectTransform* r = plat::RectTransform::of(*pic);
+  r->setAnchorMin(Vec2(0.5f, 0.5f));
+  r->setAnchorMax(Vec2(0.5f, 0.5f));
+  r->setAnchoredPosition(Vec2(0, SceneUi::kHeight * 0.22f));
+  praise->messageImage = pic->getComponent<plat::Image>();
+  const struct {
+    const char* name;
+    plat::Color tint;
+  } pictures[] = {{"Great", plat::Color(0.3f, 0.8f, 0.35f, 1)},
+                  {"Awesome", plat::Color(0.95f, 0.6f, 0.2f, 1)},
+                  {"Superb", plat::Color(0.55f, 0.4f, 0.95f, 1)}};
+  for (const auto& p : pictures) {
+    auto sprite = std::make_shared<plat::Sprite>(p.name, Vec2(560, 200));
+    sprite->setTint(p.tint);
+    praise->messageSprites.push_back(std::move(sprite));
+  }
 }
 
 // Tutorial overlay: nothing in it takes touches except its buttons, so taps reach the screws.

@@ -33,4 +33,5 @@ class LevelScene {
  private:
   static plat::Camera* buildCamera(plat::Runtime& rt, const Setup& setup);
   static void buildTutorial(plat::Runtime& rt, const Setup& setup, plat::Transform& canvas);
+  static void buildPraise(plat::Runtime& rt);
 };

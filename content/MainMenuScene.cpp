@@ -1,5 +1,6 @@
 #include "content/MainMenuScene.h"
 
+#include "content/RewardPages.h"
 #include "content/SceneUi.h"
 #include "content/ServicesPanels.h"
 #include "content/ShellScene.h"
@@ -170,28 +171,34 @@ void MainMenuScene::build(plat::Runtime& rt) {
                 &m->Rate_Coin_Score_Txt);
   button(rt, "Rate_Store", rate.frame->transform(), Vec2(w * 0.43f, h * 0.25f), Vec2(420, 150), kSide, "Rate now",
          m, "High_rate");
-  page("SettingsPage", "Settings", "close_setting_page", m->setting_page, m->S_frame, m->S_back, m->S_coinframe,
-       &m->Setting_Coin_Score_Txt);
+  P settings = page("SettingsPage", "Settings", "close_setting_page", m->setting_page, m->S_frame, m->S_back,
+                    m->S_coinframe, &m->Setting_Coin_Score_Txt);
+  RewardPages::settings(rt, *settings.frame);
   P exit = page("ExitPage", "Leave the game?", "close_exit_page", m->exit_page, m->E_frame, m->E_back,
                 m->E_coinframe, &m->Exit_Coin_Score_Txt);
   button(rt, "Exit_Quit", exit.frame->transform(), Vec2(w * 0.43f, h * 0.3f), Vec2(420, 150),
          plat::Color(0.85f, 0.3f, 0.3f, 1), "Quit", m, "Exit_game");
   button(rt, "Exit_Stay", exit.frame->transform(), Vec2(w * 0.43f, h * 0.18f), Vec2(420, 150), kEntry, "Stay", m,
          "close_exit_page");
-  page("BonusPage", "Daily rewards", "close_Bonus_page", m->Bonus_page, m->B_frame, m->B_back, m->B_coinframe,
-       nullptr);
-  page("RewardsPage", "Social rewards", "close_Rewards_page", m->Rewards_page, m->Re_frame, m->Re_back,
-       m->Re_coinframe, nullptr);
+  P bonus = page("BonusPage", "Daily rewards", "close_Bonus_page", m->Bonus_page, m->B_frame, m->B_back,
+                 m->B_coinframe, nullptr);
+  RewardPages::calendar(rt, *bonus.frame, *bonus.coins);
+  P social = page("RewardsPage", "Social rewards", "close_Rewards_page", m->Rewards_page, m->Re_frame, m->Re_back,
+                  m->Re_coinframe, nullptr);
+  RewardPages::social(rt, *social.page, *social.frame, *social.coins);
   P shop = page("ShopPage", "", "close_shop_page", m->Shop_page, m->Sh_frame, m->Sh_back, m->Sh_coinframe, nullptr);
+  RewardPages::shop(rt, *shop.page, *shop.frame, *shop.coins);
   m->Sh_title = &SceneUi::label(rt, "ShopTitle", shop.page->transform(), Vec2(w / 2, h * 0.8f), "Shop", 80)
                      ->gameObject();
   m->spin_bg = SceneUi::image(rt, "SpinBg", canvas->transform(), Vec2(w / 2, h / 2), Vec2(w, h),
                               plat::Color(0.35f, 0.15f, 0.45f, 1), false);
   m->spin_bg->setActive(false);
-  page("WheelPage", "Prize wheel", "close_spin_wheel", m->Spin_Wheel_page, m->Spin_frame, m->Spin_back,
-       m->Spin_coinframe, &m->Spin_Coin_Score_Txt);
-  page("PiggyBankPage", "Piggy bank", "close_piggy_bank", m->Piggy_Bank_page, m->P_frame, m->P_back,
-       m->P_coinframe, &m->Piggy_Coin_Score_Txt);
+  P wheel = page("WheelPage", "Prize wheel", "close_spin_wheel", m->Spin_Wheel_page, m->Spin_frame, m->Spin_back,
+                 m->Spin_coinframe, &m->Spin_Coin_Score_Txt);
+  RewardPages::wheel(rt, *wheel.page, *wheel.frame);
+  P piggy = page("PiggyBankPage", "Piggy bank", "close_piggy_bank", m->Piggy_Bank_page, m->P_frame, m->P_back,
+                 m->P_coinframe, &m->Piggy_Coin_Score_Txt);
+  RewardPages::piggyBank(rt, *piggy.page, *piggy.frame, *piggy.coins);
 
   // The bottom navigation bar, drawn over the pages.
   GameObject* bar = SceneUi::image(rt, "Down_frame", canvas->transform(), Vec2(w / 2, 130), Vec2(w, 260), kBar);

@@ -1,6 +1,7 @@
 #include "framework/SoundsManagerForTemplate.h"
 
 #include "framework/AudioManager.h"
+#include "framework/GameSettings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
@@ -34,10 +35,10 @@ void SoundsManagerForTemplate::registerOps(plat::OpTable<SoundsManagerForTemplat
 }
 
 void SoundsManagerForTemplate::start() {
-  thisTemplateCanPlaySounds = Prefs::getInt("SoundEnabled", 0) == 1;
+  thisTemplateCanPlaySounds = GameSettings::SoundOn();
   if (AudioManager::Instance && !AudioManager::Instance->MusicEffectSource)
     AudioManager::Instance->MusicEffectSource = gameObject().runtime().findWithTag("Music");
-  thisTemplateCanPlayMusic = Prefs::getInt("MusicEnabled", 0) == 1;
+  thisTemplateCanPlayMusic = GameSettings::MusicOn();
 }
 
 void SoundsManagerForTemplate::play(const Clip& clip) {
@@ -55,7 +56,7 @@ void SoundsManagerForTemplate::ButtonSound() {
 
 void SoundsManagerForTemplate::SetSoundEffects(bool isOn) {
   thisTemplateCanPlaySounds = isOn;
-  Prefs::setInt("SoundEnabled", isOn ? 1 : 0);
+  GameSettings::Set(GameSettings::kSoundKey, isOn);
   Prefs::save();
 }
 

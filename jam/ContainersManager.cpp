@@ -33,6 +33,7 @@
 #include "platform/ui/Text.h"
 #include "services/AdController.h"
 #include "shell/PauseManager.h"
+#include "shell/RandomMessagePopup.h"
 
 using plat::Prefs;
 using plat::Transform;
@@ -359,6 +360,7 @@ void ContainersManager::MoveOutOfGame(Transform* container) {
       !GameData::CanShowTutorial() && rateCount == 3)
     plat::Log::info("ContainersManager: asking for a rating");
   if (TutorialHandler::Instance) TutorialHandler::Instance->ShowPowerUpsTutorial();
+  if (RandomMessagePopup::Instance) RandomMessagePopup::Instance->TryShowMessage();
 }
 
 plat::Routine ContainersManager::MoveOutCoroutine(plat::Ref<Transform> container) {

@@ -1,10 +1,12 @@
 #include "jam/ScrewForJam.h"
 
+#include "framework/GameSettings.h"
 #include <cmath>
 #include <initializer_list>
 
 #include "framework/ColorManager.h"
 #include "framework/GameData.h"
+#include "framework/GameSettings.h"
 #include "framework/LevelManager.h"
 #include "framework/ShowcaseParent.h"
 #include "framework/SoundsManagerForTemplate.h"
@@ -28,6 +30,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "shell/PauseManager.h"
+#include "shell/VibrationManager.h"
 
 namespace {
 
@@ -320,6 +323,7 @@ plat::Routine ScrewForJam::WaitAndCallScrewedIn(float delay) {
   OnScrewedIn();
   canUnscrewByClick = false;
   isAnimating = false;
+  if (Vantorel::GameSettings::VibrateOn()) VibrationManager::Medium();
   if (ContainersManager* cm = ContainersManager::instance.get()) cm->ShowTutorialForNextContainer();
 }
 

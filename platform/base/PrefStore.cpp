@@ -477,9 +477,11 @@ bool PrefStore::batch(const std::function<void()>& writes) {
   }
   inBatch_ = false;
   if (db_ && !batchFailed_ && !exec("COMMIT")) batchFailed_ = true;
+  const bool saveNow = saveAfterBatch_;
+  saveAfterBatch_ = false;
   if (!batchFailed_ || !db_) {
     undo_.clear();
-    return true;
+    return !saveNow || !db_ || save();
   }
   if (sqlite3_get_autocommit(db_) == 0) exec("ROLLBACK");
   for (auto& [key, before] : undo_) {
@@ -573,6 +575,10 @@ bool PrefStore::deleteAll() {
 }
 
 bool PrefStore::save() {
+  if (inBatch_) {  // a checkpoint cannot run inside the batch's transaction: it runs after the commit
+    saveAfterBatch_ = true;
+    return true;
+  }
   if (!db_) {
     Log::error("preferences: cannot save: the store file '", path_, "' is not open for writing");
     return false;

@@ -55,7 +55,8 @@ class PrefStore {
   bool save();
   /// Runs writes as one transaction: every write lands, or (a write or the commit failed, or
   /// writes threw) none does and the values read as before; false then (logged). A batch
-  /// inside a batch joins the outer one. A store without a file keeps the writes in memory.
+  /// inside a batch joins the outer one; a save() asked for inside runs after the commit. A store
+  /// without a file keeps the writes in memory.
   bool batch(const std::function<void()>& writes);
   /// Type stored under key, None when absent.
   PrefType typeOf(const std::string& key) const;
@@ -107,6 +108,7 @@ class PrefStore {
   std::unordered_map<std::string, Value> values_;
   bool inBatch_ = false;
   bool batchFailed_ = false;
+  bool saveAfterBatch_ = false;  // save() was asked for inside the batch
   std::unordered_map<std::string, std::optional<Value>> undo_;  // values before the batch (none: absent)
 };
 

@@ -93,8 +93,15 @@ TEST(InputScriptFormat, AFileIsReadWithASizeLimitAndAFolderIsAnError) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(InputScriptFormat, ReadsRightClicksWheelsAndKeys) {
+TEST(InputScriptFormat, ReadsClicksWheelsAndKeys) {
   std::string error;
+  std::optional<InputScript> click = InputScript::parse("0.5 click @Play\n0.7 click 10 20\n", error);
+  ASSERT_TRUE(click) << error;
+  EXPECT_EQ(click->steps()[0].kind, InputScript::Kind::Click);
+  EXPECT_EQ(click->steps()[0].from.object, "Play");
+  EXPECT_FLOAT_EQ(click->steps()[1].from.pixels.x, 10);
+  EXPECT_FALSE(InputScript::parse("1 click\n", error));
+  EXPECT_NE(error.find("click needs X Y or @name"), std::string::npos) << error;
   std::optional<InputScript> s = InputScript::parse(
       "1 rclick @Button\n"
       "2 wheel -2\n"

@@ -1,4 +1,5 @@
-// The sound bank: silent until the sound switch is stored on, one temporary
+// The sound bank: playing while the sound switch is missing or on, silent once
+// it is stored off, one temporary
 // source per played clip, removed 0.5 s after the clip.
 #include <gtest/gtest.h>
 
@@ -29,16 +30,27 @@ class SoundBank : public ::testing::Test {
   SoundsManagerForTemplate* bank = nullptr;
 };
 
-TEST_F(SoundBank, SilentUntilTheSoundSwitchIsStoredOn) {
+TEST_F(SoundBank, PlaysWhileTheSwitchIsMissingAndIsSilentOnceItIsStoredOff) {
   build();
+  EXPECT_TRUE(bank->thisTemplateCanPlaySounds) << "a fresh install has sound";
+  EXPECT_TRUE(bank->thisTemplateCanPlayMusic);
   bank->PlaySound_VuvudUze_Button();
-  EXPECT_EQ(sources(), 0u);
+  EXPECT_EQ(sources(), 1u);
+  bank->SetSoundEffects(false);
+  EXPECT_EQ(plat::Prefs::getInt("SoundEnabled", -1), 0);
+  bank->PlaySound_VuvudUze_Button();
+  EXPECT_EQ(sources(), 1u);
   bank->SetSoundEffects(true);
   EXPECT_EQ(plat::Prefs::getInt("SoundEnabled"), 1);
   bank->PlaySound_VuvudUze_Button();
-  EXPECT_EQ(sources(), 1u);
+  EXPECT_EQ(sources(), 2u);
   bank->PlaySound_Level_Won();  // no clip: nothing
-  EXPECT_EQ(sources(), 1u);
+  EXPECT_EQ(sources(), 2u);
+  // Stored off: the next bank starts silent.
+  bank->SetSoundEffects(false);
+  t->destroyImmediate(&bank->gameObject());
+  build();
+  EXPECT_FALSE(bank->thisTemplateCanPlaySounds);
 }
 
 TEST_F(SoundBank, EachPressGetsItsOwnSourceRemovedHalfASecondAfterTheClip) {

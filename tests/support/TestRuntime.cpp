@@ -26,8 +26,17 @@ TestRuntime::TestRuntime(uint32_t seed, float frameTime)
   rt_ = std::make_unique<Runtime>(cfg);
 }
 
+TestRuntime::TestRuntime(const std::string& dataDir, uint32_t seed, float frameTime)
+    : dir_(dataDir), seed_(seed), frame_(frameTime), ownsDir_(false) {
+  RuntimeConfig cfg;
+  cfg.dataDir = dir_;
+  cfg.seed = seed_;
+  rt_ = std::make_unique<Runtime>(cfg);
+}
+
 TestRuntime::~TestRuntime() {
   rt_.reset();
+  if (!ownsDir_) return;
   std::error_code ec;
   std::filesystem::remove_all(dir_, ec);
 }

@@ -11,6 +11,8 @@ namespace plat::test {
 class TestRuntime {
  public:
   explicit TestRuntime(uint32_t seed = 1234, float frameTime = 1.0f / 60.0f);
+  /// A runtime on an existing data folder, which it leaves in place (for a game started in a child process).
+  TestRuntime(const std::string& dataDir, uint32_t seed, float frameTime);
   ~TestRuntime();
 
   Runtime& rt() { return *rt_; }
@@ -32,6 +34,7 @@ class TestRuntime {
   uint32_t seed_;
   float frame_;
   std::unique_ptr<Runtime> rt_;
+  bool ownsDir_ = true;
 };
 
 /// A unique empty temporary folder, removed by the caller.

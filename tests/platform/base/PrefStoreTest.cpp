@@ -626,5 +626,20 @@ TEST_F(PrefStoreTest, BatchCutByAKilledProcessLeavesNothing) {
   EXPECT_FALSE(s->hasKey("claimed"));
 }
 
+TEST_F(PrefStoreTest, ASaveAskedForInsideABatchRunsAfterItsCommit) {
+  auto s = open();
+  LogCapture cap;
+  EXPECT_TRUE(s->batch([&] {
+    s->setInt("coins", 7);
+    EXPECT_TRUE(s->save());
+    s->setInt("claimed", 1);
+  }));
+  EXPECT_EQ(cap.count(LogLevel::Error), 0);
+  s.reset();
+  s = open();
+  EXPECT_EQ(s->getInt("coins"), 7);
+  EXPECT_EQ(s->getInt("claimed"), 1);
+}
+
 }  // namespace
 }  // namespace plat
