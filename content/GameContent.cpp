@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/FlatLevelsScene.h"
+#include "content/TapAwayScene.h"
 #include "content/ThreeDLevelsScene.h"
 #include "platform/core/Runtime.h"
 
@@ -8,4 +9,5 @@ void GameContent::registerAll(plat::Runtime& rt) {
   // Build index 0 is the scene the game starts in.
   FlatLevelsScene::registerWith(rt);
   ThreeDLevelsScene::registerWith(rt);
+  TapAwayScene::registerWith(rt);
 }

@@ -245,8 +245,8 @@ plat::Routine LevelManager::LoadingNextLevel(float delay, int mode) {
   co_await plat::wait(delay);
   if (tempLevelIndex + 1 < static_cast<int>(levelModels.size())) {
     tempLevelIndex += 1;
-    Prefs::setInt(indexKey(mode), tempLevelIndex);
-    LoadingPage::Load(levelScene(mode));
+    Prefs::setInt(levelSceneName.empty() ? std::string(indexKey(mode)) : level_index, tempLevelIndex);
+    LoadingPage::Load(levelSceneName.empty() ? std::string(levelScene(mode)) : levelSceneName);
     OnLoadedNextLevel.invoke();
   } else {
     LoadingPage::Load("Lvl_Selection");
@@ -256,7 +256,7 @@ plat::Routine LevelManager::LoadingNextLevel(float delay, int mode) {
 
 void LevelManager::ReloadGame() {
   SoundsManagerForTemplate::ButtonSound();
-  LoadingPage::Load(levelScene(GameData::Theme()));
+  LoadingPage::Load(levelSceneName.empty() ? std::string(levelScene(GameData::Theme())) : levelSceneName);
 }
 
 void LevelManager::Goto_Home() {
