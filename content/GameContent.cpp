@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/BoltsScene.h"
 #include "content/FlatLevelsScene.h"
 #include "content/TapAwayScene.h"
 #include "content/ThreeDLevelsScene.h"
@@ -10,4 +11,5 @@ void GameContent::registerAll(plat::Runtime& rt) {
   FlatLevelsScene::registerWith(rt);
   ThreeDLevelsScene::registerWith(rt);
   TapAwayScene::registerWith(rt);
+  BoltsScene::registerWith(rt);
 }
