@@ -19,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -161,7 +162,20 @@ void buildLevel(plat::Runtime& rt, int i, KitScene::Level& level, Vantorel::Leve
 
 }  // namespace
 
-void BoltsScene::registerWith(plat::Runtime& rt) { rt.scenes().registerScene(kName, &BoltsScene::build); }
+void BoltsScene::registerWith(plat::Runtime& rt) {
+  rt.scenes().registerScene(kName, &BoltsScene::build);
+  // The pieces an exploded nut leaves for a moment.
+  if (!rt.templates().has("NutFragments"))
+    rt.templates().add("NutFragments", [](plat::Runtime& r) {
+      GameObject* fx = r.createObject("NutFragments");
+      for (int k = 0; k < 3; ++k)
+        KitScene::cube(r, "Fragment", &fx->transform(), Vec3(-0.15f + 0.15f * static_cast<float>(k), 0, 0),
+                       Vec3(0.12f, 0.12f, 0.12f), kNut)
+            ->getComponent<plat::BoxCollider>()
+            ->setEnabled(false);
+      return fx;
+    });
+}
 
 void BoltsScene::build(plat::Runtime& rt) {
   KitScene::Setup s{};
