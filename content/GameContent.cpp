@@ -2,6 +2,7 @@
 
 #include "content/BoltsScene.h"
 #include "content/FlatLevelsScene.h"
+#include "content/PlatesScene.h"
 #include "content/TapAwayScene.h"
 #include "content/ThreeDLevelsScene.h"
 #include "platform/core/Runtime.h"
@@ -12,4 +13,5 @@ void GameContent::registerAll(plat::Runtime& rt) {
   ThreeDLevelsScene::registerWith(rt);
   TapAwayScene::registerWith(rt);
   BoltsScene::registerWith(rt);
+  PlatesScene::registerWith(rt);
 }

@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, KitScenePlay,
                          ::testing::Values(ScriptCase{"TapAway", "tapaway_win.txt", "TapAway_LevelIndex", "cleared", 2},
                                            ScriptCase{"TapAway", "tapaway_fail.txt", "TapAway_LevelIndex", "failed", 1},
                                            ScriptCase{"BoltsAndNuts", "bolts_win.txt", "BoltsAndNuts_LevelIndex",
+                                                      "cleared", 2},
+                                           ScriptCase{"HingedPlates", "plates_win.txt", "HingedPlates_LevelIndex",
                                                       "cleared", 2}),
                          [](const auto& info) {
                            std::string n = info.param.script;
