@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/BoltsScene.h"
+#include "content/BoxesScene.h"
 #include "content/FlatLevelsScene.h"
 #include "content/PlatesScene.h"
 #include "content/TapAwayScene.h"
@@ -14,4 +15,5 @@ void GameContent::registerAll(plat::Runtime& rt) {
   TapAwayScene::registerWith(rt);
   BoltsScene::registerWith(rt);
   PlatesScene::registerWith(rt);
+  BoxesScene::registerWith(rt);
 }

@@ -68,7 +68,8 @@ void KitScene::build(plat::Runtime& rt, const Setup& setup) {
   blockClick->addComponent<plat::Image>()->setColor(plat::Color(0, 0, 0, 0));
   blockClick->setActive(false);
 
-  GameObject* levels = rt.createObject("Levels");
+  // Below the flow manager: the board-full checks find it above their level.
+  GameObject* levels = rt.createObject("Levels", &flowObj->transform());
   flow->levelParent = &levels->transform();
   for (int i = 0; i < setup.levelCount; ++i) {
     Level level;

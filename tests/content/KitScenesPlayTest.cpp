@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(Scripts, KitScenePlay,
                                            ScriptCase{"BoltsAndNuts", "bolts_win.txt", "BoltsAndNuts_LevelIndex",
                                                       "cleared", 2},
                                            ScriptCase{"HingedPlates", "plates_win.txt", "HingedPlates_LevelIndex",
-                                                      "cleared", 2}),
+                                                      "cleared", 2},
+                                           ScriptCase{"BoxesAndBelts", "boxes_win.txt", "BoxesAndBelts_LevelIndex",
+                                                      "cleared", 2},
+                                           ScriptCase{"BoxesAndBelts", "boxes_fail.txt", "BoxesAndBelts_LevelIndex",
+                                                      "failed", 1}),
                          [](const auto& info) {
                            std::string n = info.param.script;
                            return n.substr(0, n.find('.'));
