@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/StackColors.h"
+#include "mechanics/LineBox.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -18,12 +19,6 @@
 namespace Vantorel {
 
 class ConveyorBelt;
-
-/// The authored content of one slot of the middle or bottom line.
-struct LineBox {
-  bool hasBox = false;
-  StackColors::StackColor boxColor = StackColors::StackColor::Blue;
-};
 
 class BoxJumpController : public plat::Behaviour {
   PLAT_COMPONENT(BoxJumpController, plat::Behaviour)
