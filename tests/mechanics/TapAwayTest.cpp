@@ -9,6 +9,10 @@
 #include "framework/ShowcaseParent.h"
 #include "mechanics/Block.h"
 #include "mechanics/LockBlock.h"
+#include "mechanics/MovableObject.h"
+#include "mechanics/MoveObjectOnAxis.h"
+#include "framework/RayCaster.h"
+#include "stacks/SnapObjectToGrid.h"
 #include "mechanics/MovesConstraint.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -54,6 +58,77 @@ TEST(Lattice, TheBackwardSearchStepsByTheBoxLengthAndGivesUpAfterItsAttempts) {
   plat::Transform* here = marker(Vec3::zero());
   t.frame();
   EXPECT_EQ(search->FindPossiblePosition(Vec3::zero(), Vec3::zero()), here) << "a zero direction probes the start";
+}
+
+TEST(Lattice, ASnappedObjectKeepsTheCoordinateOfItsKeptAxisAndPlayModeSnapsOnlyWhenAsked) {
+  plat::test::TestRuntime t;
+  plat::GameObject* parent = t->createObject("Parent");
+  parent->addComponent<GridMovementsController>();
+  plat::GameObject* go = t->createObject("Piece", &parent->transform());
+  auto* snap = go->addComponent<SnapObjectToGrid>();
+  snap->keepAxis = SnapObjectToGrid::AxisLock::Y;
+  go->transform().setPosition(Vec3(1.4f, 0.3f, 2.6f));
+  snap->SnapToGrid();
+  EXPECT_EQ(go->transform().position(), Vec3(1, 0.3f, 3));
+  t.frame();
+  go->transform().setPosition(Vec3(0.2f, 0, 0));
+  t.frame();
+  EXPECT_EQ(go->transform().position(), Vec3(0.2f, 0, 0)) << "snapInPlayMode is off";
+  snap->snapInPlayMode = true;
+  t.frame();
+  EXPECT_EQ(go->transform().position(), Vec3(0, 0, 0));
+}
+
+TEST(AxisMoves, AMoveOnAWorldAxisIsInstantAtSpeedZeroAndStepsOtherwise) {
+  struct Case {
+    MoveObjectOnAxis::MoveAxis axis;
+    float amount, speed, after;  // seconds run
+    Vec3 expected;
+  };
+  const Case cases[] = {
+      {MoveObjectOnAxis::MoveAxis::Y, 2, 0, 0.02f, {0, 2, 0}},
+      {MoveObjectOnAxis::MoveAxis::X, 2, 4, 0.24f, {1, 0, 0}},  // its first step is made at once
+      {MoveObjectOnAxis::MoveAxis::Z, -1, 4, 1, {0, 0, -1}},
+  };
+  for (const Case& c : cases) {
+    plat::test::TestRuntime t{1, 0.01f};
+    auto* mover = t->createObject("Mover")->addComponent<MoveObjectOnAxis>();
+    mover->moveAxis = c.axis;
+    mover->moveAmount = c.amount;
+    mover->moveSpeed = c.speed;
+    t.frame();
+    mover->StartMoveBySpeed();
+    t.seconds(c.after);
+    EXPECT_NEAR(Vec3::distance(mover->transform().position(), c.expected), 0, 0.03f) << c.amount << " " << c.speed;
+  }
+}
+
+TEST(TapToFly, AnObjectOfTheBlockingNameInTheWayBlocksElseItMoves) {
+  plat::test::TestRuntime t;
+  plat::GameObject* go = t->createObject("Flyer");
+  auto* caster = go->addComponent<RayCaster>();
+  caster->rayDirection = Vec3(0, 0, 1);
+  caster->rayLength = 5;
+  caster->layerMask = plat::LayerMask::all();
+  auto* flyer = go->addComponent<MovableObject>();
+  int blocked = 0, moved = 0;
+  flyer->OnWayIsBlocked.addListener([&] { ++blocked; });
+  flyer->OnMove.addListener([&] { ++moved; });
+  plat::GameObject* wall = plat::createPrimitiveWithCollider(plat::PrimitiveType::Cube, "Big CUBE");
+  wall->transform().setPosition(Vec3(0, 0, 3));
+  t.frame();
+  flyer->TryToMoveObject();
+  EXPECT_EQ(blocked, 1);
+  EXPECT_EQ(flyer->blockingObject.get(), wall);
+  wall->setName("Wall");
+  flyer->TryToMoveObject();
+  EXPECT_EQ(moved, 1);
+  plat::Ref<MovableObject> ref(flyer);
+  flyer->MoveForwardConstantly();
+  t.seconds(1);
+  EXPECT_NEAR(go->transform().position().z, 10, 0.3f);
+  t.seconds(1.1f);
+  EXPECT_FALSE(ref) << "gone after 2 s";
 }
 
 TEST(MovesLimit, TheAutomaticCountIsTheGoalTimesTheMultiplierWithHalvesToEven) {
