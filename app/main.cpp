@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
     frames = 600;
   }
   const float frame = 1.0f / 60.0f;
-  // With a script and no frame count, the run ends a few seconds after the script, or 2 s after the level's
-  // result when the script has nothing left to do after it.
+  // With a script and no frame count, the run ends a few seconds after the script, or 2 s after a
+  // level's result once the script has no step left (a script may play on into the next level).
   const double scriptEnd = script ? script->endTime() + 5.0 : 0.0;
   double resultAt = -1;
   for (long n = 0; (frames < 0 || n < frames) && !rt.app().quitRequested; ++n) {
@@ -92,10 +92,12 @@ int main(int argc, char** argv) {
     if (!script) continue;
     report.observe();
     const std::string result = RunReport::result();
-    if (resultAt < 0 && (result == "cleared" || result == "failed")) resultAt = rt.time().unscaledTime;
-    // A script that goes on after the result (back to the menu, say) plays to its end.
-    const bool done = resultAt >= script->endTime();
-    if (rt.time().unscaledTime > scriptEnd || (done && resultAt >= 0 && rt.time().unscaledTime > resultAt + 2)) break;
+    const bool shown = result == "cleared" || result == "failed";
+    if (!shown) resultAt = -1;
+    else if (resultAt < 0) resultAt = rt.time().unscaledTime;
+    if (rt.time().unscaledTime > scriptEnd ||
+        (resultAt >= 0 && script->finished() && rt.time().unscaledTime > resultAt + 2))
+      break;
   }
   rt.quit();
   if (script || opts->frames < 0) std::cout << report.text(rt);

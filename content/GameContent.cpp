@@ -1,11 +1,15 @@
 #include "content/GameContent.h"
 
+#include "content/BoltsScene.h"
+#include "content/BoxesScene.h"
 #include "content/FlatLevelsScene.h"
 #include "content/IntroScene.h"
 #include "content/LevelSelectionScene.h"
 #include "content/MainMenuScene.h"
 #include "content/SortCoinsScene.h"
 #include "content/SortNutsScene.h"
+#include "content/PlatesScene.h"
+#include "content/TapAwayScene.h"
 #include "content/ThreeDLevelsScene.h"
 #include "content/ZediVuzeruroScene.h"
 #include "platform/core/Runtime.h"
@@ -20,4 +24,8 @@ void GameContent::registerAll(plat::Runtime& rt) {
   ZediVuzeruroScene::registerWith(rt);
   SortCoinsScene::registerWith(rt);
   SortNutsScene::registerWith(rt);
+  TapAwayScene::registerWith(rt);
+  BoltsScene::registerWith(rt);
+  PlatesScene::registerWith(rt);
+  BoxesScene::registerWith(rt);
 }

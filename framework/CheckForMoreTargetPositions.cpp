@@ -74,8 +74,9 @@ bool CheckForMoreTargetPositions::anythingMoving(const std::string& kind) const 
       if (belt->isMovingCans) return true;
     for (auto* b : getComponentsInChildren<BoxSpacesForCans>())
       if (b->isEnabled() && b->isBeingFilled) return true;
+    // A box in the air, or a matching pass running or asked for, may still free a slot.
     if (auto* board = getComponentInChildren<BoxJumpController>())
-      if (board->IsAnyBoxJumpingToFirstRow()) return true;
+      if (board->IsAnyBoxJumpingToFirstRow() || board->IsMatchingCans()) return true;
     for (auto* can : getComponentsInChildren<CanBottle>())
       if (can->isEnabled() && can->isJumpingToBox) return true;
   }

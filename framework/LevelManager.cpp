@@ -249,14 +249,18 @@ bool LevelManager::hasOwnLevelScene() const {
   return level_index != indexKey(0) && level_index != indexKey(1) && level_index != indexKey(2);
 }
 
+std::string LevelManager::ownLevelScene() const {
+  if (!levelSceneName.empty()) return levelSceneName;
+  return hasOwnLevelScene() ? gameObject().runtime().scenes().activeName() : std::string();
+}
+
 plat::Routine LevelManager::LoadingNextLevel(float delay, int mode) {
   co_await plat::wait(delay);
   if (addSaturating(tempLevelIndex, 1) < static_cast<int>(levelModels.size())) {
     tempLevelIndex += 1;
-    // A scene with its own index key (a puzzle template scene) moves on within itself.
-    const bool own = hasOwnLevelScene();
-    Prefs::setInt(own ? level_index : std::string(indexKey(mode)), tempLevelIndex);
-    LoadingPage::Load(own ? gameObject().runtime().scenes().activeName() : std::string(levelScene(mode)));
+    const std::string own = ownLevelScene();
+    Prefs::setInt(own.empty() ? std::string(indexKey(mode)) : level_index, tempLevelIndex);
+    LoadingPage::Load(own.empty() ? std::string(levelScene(mode)) : own);
     OnLoadedNextLevel.invoke();
   } else {
     LoadingPage::Load("Lvl_Selection");
@@ -266,8 +270,8 @@ plat::Routine LevelManager::LoadingNextLevel(float delay, int mode) {
 
 void LevelManager::ReloadGame() {
   SoundsManagerForTemplate::ButtonSound();
-  if (hasOwnLevelScene()) LoadingPage::Load(gameObject().runtime().scenes().activeName());
-  else LoadingPage::Load(levelScene(GameData::Theme()));
+  const std::string own = ownLevelScene();
+  LoadingPage::Load(own.empty() ? std::string(levelScene(GameData::Theme())) : own);
 }
 
 void LevelManager::Goto_Home() {

@@ -24,6 +24,8 @@ class LevelManager : public plat::Behaviour {
   plat::Ref<plat::GameObject> currentLevelInstance;
   plat::Ref<plat::GameObject> currentClearedPanel, currentFailedPanel;
   std::string level_index = "Game_LevelIndex";  ///< key of this scene's level index
+  /// Scene of the next level and of a retry, its index stored under level_index ("" = the game mode's scene).
+  std::string levelSceneName;
   bool testLevel = false;
   int tempLevelIndex = 0;
   int totalScore = 0;
@@ -68,6 +70,7 @@ class LevelManager : public plat::Behaviour {
  private:
   void LoadScore();
   bool hasOwnLevelScene() const;  // level_index names none of the modes' keys
+  std::string ownLevelScene() const;  // the scene that next and retry reload; empty: the mode's scene
   void AddScoreForCurrentLevel();
   void UnlockNextLevel(int levelIndex, int theme);
   void SpawnClearedParticles();

@@ -28,6 +28,10 @@ class OnTriggerEnterDoEvent : public plat::Behaviour {
   static constexpr float kDestroyDelay = 2;  ///< seconds until a reported bolt is destroyed
 
   void onTriggerExit(plat::Collider& other, plat::TriggerExitReason why) override;
+  /// Reports a bolt without nuts as pulled out, once for the whole run and outside creator mode
+  /// only: raises onTriggerExitEvent, tells the bolt it has left and destroys it 2 s later.
+  /// False when nothing was reported.
+  bool ReportLeftBolt(plat::GameObject& bolt);
 };
 
 }  // namespace Vantorel
