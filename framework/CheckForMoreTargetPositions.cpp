@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "stacks/CheckNeighbours.h"
+#include "stacks/CheckNeighboursQueue.h"
 #include "stacks/OccupiedGrid.h"
 #include "stacks/ParabolicJump.h"
 #include "stacks/Slice.h"
@@ -29,6 +30,11 @@ void CheckForMoreTargetPositions::registerOps(plat::OpTable<CheckForMoreTargetPo
 
 void CheckForMoreTargetPositions::start() {
   showcaseParent = ShowcaseParent::Find(*this);
+  collectTargets();
+  CheckIfAnyTargetIsFree();
+}
+
+void CheckForMoreTargetPositions::collectTargets() {
   allTargetPositionsInChildren.clear();
   const std::string kind = showcaseParent ? showcaseParent->name() : std::string();
   auto addOnce = [this](plat::Transform* t) {
@@ -44,12 +50,14 @@ void CheckForMoreTargetPositions::start() {
       if (plat::Transform* line = board->transform().find("FirstLine"))
         for (plat::Transform* c : line->children()) addOnce(c);
   }
-  CheckIfAnyTargetIsFree();
 }
 
 void CheckForMoreTargetPositions::CheckIfAnyTargetIsFree() { invoke("RealCheck", 0.3f); }
 
 bool CheckForMoreTargetPositions::anythingMoving(const std::string& kind) const {
+  // Checks waiting in the queue may still move pieces and clear cells.
+  for (auto* q : getComponentsInChildren<CheckNeighboursQueue>())
+    if (!q->IsEmpty() || q->currentlyChecking) return true;
   if (contains(kind, "Zedi Vuzeruro")) {
     for (auto* j : getComponentsInChildren<ParabolicJump>())
       if (j->isEnabled() && j->IsJumping()) return true;
@@ -76,6 +84,8 @@ bool CheckForMoreTargetPositions::anythingMoving(const std::string& kind) const 
 void CheckForMoreTargetPositions::RealCheck() {
   const std::string kind = showcaseParent ? showcaseParent->name() : std::string();
   if (!contains(kind, "Zedi Vuzeruro") && !contains(kind, "Sort Cake") && !contains(kind, "Rerero Did")) return;
+  // Cells generated, unlocked or blocked since the start count as they are now.
+  collectTargets();
   freeTargetPositionsInChildren.clear();
   for (auto& t : allTargetPositionsInChildren)
     if (t && t->childCount() == 0) freeTargetPositionsInChildren.push_back(t);

@@ -25,6 +25,7 @@ class CheckForMoreTargetPositions : public plat::Behaviour {
 
  private:
   bool anythingMoving(const std::string& kind) const;
+  void collectTargets();  // the free-able target positions as the board stands now
 };
 
 }  // namespace Vantorel

@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Runtime.h"
 #include "platform/tween/Tweens.h"
@@ -241,12 +242,18 @@ void LevelManager::LoadNextLevel(float delay) {
   startRoutine(LoadingNextLevel(delay, GameData::Theme()));
 }
 
+bool LevelManager::hasOwnLevelScene() const {
+  return level_index != indexKey(0) && level_index != indexKey(1) && level_index != indexKey(2);
+}
+
 plat::Routine LevelManager::LoadingNextLevel(float delay, int mode) {
   co_await plat::wait(delay);
   if (tempLevelIndex + 1 < static_cast<int>(levelModels.size())) {
     tempLevelIndex += 1;
-    Prefs::setInt(indexKey(mode), tempLevelIndex);
-    LoadingPage::Load(levelScene(mode));
+    // A scene with its own index key (a puzzle template scene) moves on within itself.
+    const bool own = hasOwnLevelScene();
+    Prefs::setInt(own ? level_index : std::string(indexKey(mode)), tempLevelIndex);
+    LoadingPage::Load(own ? gameObject().runtime().scenes().activeName() : std::string(levelScene(mode)));
     OnLoadedNextLevel.invoke();
   } else {
     LoadingPage::Load("Lvl_Selection");
@@ -256,7 +263,8 @@ plat::Routine LevelManager::LoadingNextLevel(float delay, int mode) {
 
 void LevelManager::ReloadGame() {
   SoundsManagerForTemplate::ButtonSound();
-  LoadingPage::Load(levelScene(GameData::Theme()));
+  if (hasOwnLevelScene()) LoadingPage::Load(gameObject().runtime().scenes().activeName());
+  else LoadingPage::Load(levelScene(GameData::Theme()));
 }
 
 void LevelManager::Goto_Home() {

@@ -67,6 +67,7 @@ class LevelManager : public plat::Behaviour {
 
  private:
   void LoadScore();
+  bool hasOwnLevelScene() const;  // level_index names none of the modes' keys
   void AddScoreForCurrentLevel();
   void UnlockNextLevel(int levelIndex, int theme);
   void SpawnClearedParticles();

@@ -1,0 +1,348 @@
+#include "content/StackScene.h"
+
+#include <memory>
+
+#include "content/LevelHud.h"
+#include "content/Palette.h"
+#include "content/SceneUi.h"
+#include "framework/CameraAutoSize.h"
+#include "framework/CheckForMoreTargetPositions.h"
+#include "framework/CollectedPiecesCounter.h"
+#include "framework/CollectedStacksCounter.h"
+#include "framework/ColorManager.h"
+#include "framework/FollowObject.h"
+#include "framework/LevelManager.h"
+#include "framework/MainCameraController.h"
+#include "framework/ShowcaseParent.h"
+#include "framework/SoundsManagerForTemplate.h"
+#include "framework/SphereCaster.h"
+#include "framework/UnlockedColors.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shell/Score_Txts.h"
+#include "shell/SetUpLevelDetailsUI.h"
+#include "stacks/ActiveStackContainersRandomManualRespawn.h"
+#include "stacks/ActiveStackContainersRespawn.h"
+#include "stacks/CheckNeighbours.h"
+#include "stacks/CheckNeighboursQueue.h"
+#include "stacks/Draggable.h"
+#include "stacks/GridChildrenAreSelectable.h"
+#include "stacks/OccupiedGrid.h"
+#include "stacks/ParabolicJump.h"
+#include "stacks/SelectableAfterPlaced.h"
+#include "stacks/SpawnerOfStackContainer.h"
+#include "stacks/StackContainer.h"
+#include "stacks/StackContainerRandomSpawn.h"
+#include "stacks/UnlockableGrid.h"
+
+using plat::GameObject;
+using plat::Vec2;
+using plat::Vec3;
+using Vantorel::GridTypes;
+
+namespace {
+
+constexpr const char* kCell = "StackCell";
+constexpr const char* kPiece = "StackPiece";
+constexpr const char* kOccupied = "OccupiedMarker";
+constexpr const char* kLocked = "LockedMarker";
+constexpr const char* kRandomStack = "StackRandomContainer";
+constexpr int kCellLayer = 1;
+constexpr float kSpacing = 0.104f;
+const plat::Color kTile(0.78f, 0.8f, 0.86f, 1);
+
+// A copy of a primitive's mesh scaled in place, so an unscaled object (a cell, whose
+// children are its pieces) can look flat.
+std::shared_ptr<plat::Mesh> scaledMesh(plat::PrimitiveType type, const Vec3& scale) {
+  auto mesh = std::make_shared<plat::Mesh>(*plat::Mesh::primitive(type));
+  std::vector<Vec3> v = mesh->vertices();
+  for (Vec3& p : v) p = Vec3::scale(p, scale);
+  mesh->setVertices(std::move(v));
+  return mesh;
+}
+
+GameObject* shape(plat::Runtime& rt, const std::string& name, plat::PrimitiveType type, const Vec3& scale,
+                  const plat::Color& color) {
+  GameObject* g = rt.createObject(name);
+  g->addComponent<plat::MeshFilter>(scaledMesh(type, scale));
+  auto mat = std::make_shared<plat::Material>(name);
+  mat->setColor(color);
+  g->addComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
+  return g;
+}
+
+plat::Color paletteColor(int i) { return Palette::flat()->at(i); }
+
+}  // namespace
+
+void StackScene::registerTemplates(plat::Runtime& rt) {
+  auto& t = rt.templates();
+  if (t.has(kCell)) return;
+  t.add(kOccupied, [](plat::Runtime& rt) {
+    return shape(rt, kOccupied, plat::PrimitiveType::Cube, {0.7f, 0.5f, 0.7f}, plat::Color(0.25f, 0.25f, 0.3f, 1));
+  });
+  t.add(kLocked, [](plat::Runtime& rt) {
+    GameObject* marker = rt.createObject(kLocked);
+    GameObject* cover = shape(rt, "Cover", plat::PrimitiveType::Cube, {0.8f, 0.3f, 0.8f}, plat::Color(0.55f, 0.4f, 0.2f, 1));
+    cover->transform().setParent(&marker->transform(), false);
+    cover->transform().setLocalPosition({0, 0.15f, 0});
+    cover->addComponent<plat::BoxCollider>()->setSize({0.8f, 0.3f, 0.8f});
+    auto* grid = cover->addComponent<Vantorel::UnlockableGrid>();
+    grid->buyableColor = plat::Color(0.3f, 0.8f, 0.3f, 1);
+    grid->OnPurchased.addBinding(grid, "UnlockParentGrid");
+    return marker;
+  });
+  t.add(kPiece, [](plat::Runtime& rt) {
+    GameObject* p = shape(rt, kPiece, plat::PrimitiveType::Cylinder, {0.85f, 0.05f, 0.85f}, plat::Color(0.5f, 0.5f, 0.5f, 1));
+    auto* cm = p->addComponent<Vantorel::ColorManager>();
+    cm->thisMaterial = p->getComponent<plat::MeshRenderer>()->sharedMaterial();
+    p->addComponent<Vantorel::ParabolicJump>();
+    return p;
+  });
+  t.add(kCell, [](plat::Runtime& rt) {
+    GameObject* c = shape(rt, kCell, plat::PrimitiveType::Cylinder, {1.05f, 0.02f, 1.05f}, kTile);
+    c->setLayer(kCellLayer);
+    auto* cm = c->addComponent<Vantorel::ColorManager>();
+    cm->thisMaterial = c->getComponent<plat::MeshRenderer>()->sharedMaterial();
+    c->addComponent<plat::BoxCollider>()->setSize({1.0f, 0.3f, 1.0f});
+    auto* probe = c->addComponent<Vantorel::SphereCaster>();
+    probe->sphereRadius = 0.8f;
+    probe->sphereCastDirection = Vec3::zero();
+    probe->layerMask = plat::LayerMask(1u << kCellLayer);
+    auto* state = c->addComponent<Vantorel::OccupiedGrid>();
+    state->occupiedGridPrefab = rt.templates().get(kOccupied);
+    state->lockedGridPrefab = rt.templates().get(kLocked);
+    c->addComponent<Vantorel::CheckNeighbours>();
+    return c;
+  });
+  t.add(kRandomStack, [](plat::Runtime& rt) {
+    GameObject* g = rt.createObject(kRandomStack);
+    auto* c = g->addComponent<Vantorel::StackContainerRandomSpawn>();
+    c->doesHaveOnEnableMethod = false;
+    c->addChildrenToGridAtStart = true;
+    c->getGridParentFromFollowerScript = true;
+    c->gridType = GridTypes::GridType::Hexagon;
+    c->gridPrefabHexagon = rt.templates().get(kPiece);
+    c->countOfStackToSpawnMin = 2;
+    c->countOfStackToSpawnMax = 3;
+    c->distanceOfStackedObjects = kSpacing;
+    c->stackColorsAsset = Palette::flat();
+    return g;
+  });
+}
+
+void StackScene::build(plat::Runtime& rt, const Setup& setup) {
+  registerTemplates(rt);
+  rt.module<plat::EventSystem>();
+  GameObject* light = rt.createObject("Directional Light");
+  light->transform().setEulerAngles(Vec3(55, -30, 0));
+  light->addComponent<plat::Light>();
+
+  GameObject* flowObj = rt.createObject("LevelManager");
+  auto* flow = flowObj->addComponent<Vantorel::LevelManager>();
+  flowObj->addComponent<Vantorel::SoundsManagerForTemplate>();
+  flow->level_index = setup.indexKey;
+  // The levels lie below the flow manager, where the board checks look for it.
+  GameObject* levels = rt.createObject("Levels", &flowObj->transform());
+  flow->levelParent = &levels->transform();
+  for (int i = 0; i < static_cast<int>(setup.levels.size()); ++i) buildLevel(rt, setup, i, levels->transform(), *flow);
+  buildResults(rt, *flow);
+}
+
+void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, plat::Transform& levels,
+                            Vantorel::LevelManager& flow) {
+  const Level& lv = setup.levels[static_cast<size_t>(index)];
+  GameObject* root = rt.createObject(std::string(setup.kind) + " " + std::to_string(index + 1), &levels);
+  root->setActive(false);  // woken by the level flow when it is the stored level
+  flow.levelModels.emplace_back(root);
+  root->addComponent<Vantorel::ShowcaseParent>()->ifFailedThenSelectOtherStack = true;
+  auto* goal = root->addComponent<Vantorel::CollectedStacksCounter>();
+  goal->collectionType = setup.play == Play::Tap ? Vantorel::CollectedStacksCounter::CollectionType::Stack
+                                                 : Vantorel::CollectedStacksCounter::CollectionType::Piece;
+  goal->needToCollect = {lv.goal};
+  goal->OnCollectedAll.addBinding(&flow, "ActivateLevelClearedPanel");
+
+  // The camera rig sits in this template, so its check queue runs.
+  GameObject* holder = rt.createObject("CamHolder", &root->transform());
+  holder->transform().setPosition({0, 14, -8.5f});
+  holder->transform().setEulerAngles({58, 0, 0});
+  GameObject* camObj = rt.createObject("Main Camera", &holder->transform());
+  camObj->setTag("MainCamera");
+  auto* cam = camObj->addComponent<plat::Camera>();
+  cam->setOrthographic(true);
+  cam->setFarClipPlane(60);
+  cam->setClearFlags(plat::CameraClearFlags::SolidColor);
+  cam->setBackgroundColor(plat::Color(0.93f, 0.86f, 0.75f, 1));
+  // A closer view than the full reference screen: the board fills the portrait.
+  camObj->addComponent<Vantorel::CameraAutoSize>()->referenceResolution = {1080 * 0.6f, 2340 * 0.6f};
+  camObj->addComponent<Vantorel::MainCameraController>()->gamesCamHolders = {&holder->transform()};
+
+  GameObject* board = rt.createObject("Board", &root->transform());
+  auto* queue = rt.createObject("CheckQueue", &root->transform())->addComponent<Vantorel::CheckNeighboursQueue>();
+  queue->gridsToCheckParent = &board->transform();
+  queue->checkIfAllGridsAreFilled = setup.play != Play::Drag;
+
+  auto* gen = board->addComponent<Vantorel::GridGenerator>();
+  gen->gridType = lv.shape;
+  gen->gridPrefabHexagon = gen->gridPrefabSquare = gen->gridPrefabRectangle = gen->gridPrefabCoin =
+      rt.templates().get(kCell);
+  if (lv.columns > 0) {
+    gen->columns = lv.columns;
+    gen->rows = lv.rows;
+    gen->columnDistance = 1.4f;
+    gen->rowDistance = 1.6f;
+  } else {
+    gen->spawnPattern = Vantorel::GridGenerator::SpawnPattern::Circular;
+    gen->outerRings = lv.rings;
+    gen->columnDistance = 1.3f;
+  }
+  gen->UpdateGrid();
+  board->transform().setPosition({0, 0, lv.columns > 0 ? 0.5f : 1.0f});
+
+  std::vector<Vantorel::CheckNeighbours*> cells;
+  for (plat::Transform* c : board->transform().children()) cells.push_back(c->gameObject().getComponent<Vantorel::CheckNeighbours>());
+  for (size_t k = 0; k < cells.size(); ++k) {
+    Vantorel::CheckNeighbours* cell = cells[k];
+    cell->gameObject().setName(cellName(static_cast<int>(k)));
+    cell->countOfStacksNeededToMatch = lv.runLength;
+    cell->maxCountOfStackChildren = lv.capacity;
+    if (setup.play == Play::Merge) cell->OnRemovedMatchingStackElements.addBinding(cell, "SpawnNewFirstStackElement");
+    if (setup.play == Play::Tap) {
+      cell->gameObject().addComponent<Vantorel::GridChildrenAreSelectable>()->distanceOfStackedObjects = kSpacing;
+      cell->OnRemovedMatchingStackElements.addBinding(cell, "IncreaseCollectedCount_Stack");
+      cell->getComponent<plat::BoxCollider>()->setSize({1.0f, 1.6f, 1.0f});  // taps on the stack land on its cell
+      cell->getComponent<plat::BoxCollider>()->setCenter({0, 0.7f, 0});
+    }
+  }
+  for (int k : lv.occupied)
+    if (k >= 0 && static_cast<size_t>(k) < cells.size())
+      rt.instantiate(*rt.templates().get(kOccupied), &cells[static_cast<size_t>(k)]->transform());
+  for (const auto& [k, price] : lv.locked) {
+    if (k < 0 || static_cast<size_t>(k) >= cells.size()) continue;
+    GameObject* marker = rt.instantiate(*rt.templates().get(kLocked), &cells[static_cast<size_t>(k)]->transform());
+    marker->getComponentInChildren<Vantorel::UnlockableGrid>(true)->price = price;
+  }
+  for (const auto& [k, colors] : lv.stacks) {
+    if (k < 0 || static_cast<size_t>(k) >= cells.size()) continue;
+    plat::Transform& cell = cells[static_cast<size_t>(k)]->transform();
+    for (int c : colors) {
+      GameObject* p = rt.instantiate(*rt.templates().get(kPiece), &cell);
+      p->transform().setLocalPosition(Vec3::up() * kSpacing * static_cast<float>(cell.childCount()));
+      auto* cm = p->getComponent<Vantorel::ColorManager>();
+      auto mat = std::make_shared<plat::Material>(*cm->thisMaterial);
+      mat->setColor(paletteColor(c));
+      p->getComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
+      cm->thisMaterial = mat;
+      if (setup.play == Play::Tap) p->addComponent<Vantorel::SelectableAfterPlaced>()->levitateAmountLocalOffset = {0, 0.8f, 0};
+    }
+  }
+
+  if (!lv.locked.empty() || setup.play == Play::Merge) {
+    // Template money, shown on the screen while this template plays.
+    GameObject* hud = SceneUi::canvas(rt, "MoneyCanvas", 5);
+    hud->transform().setParent(&root->transform(), false);
+    plat::Text* label = SceneUi::label(rt, "Money", hud->transform(), Vec2(SceneUi::kWidth / 2, SceneUi::kHeight * 0.93f), "0", 64);
+    auto* money = label->gameObject().addComponent<Vantorel::CollectedPiecesCounter>();
+    money->increaseMoneyViaCheckNeighboursScriptNames.push_back(setup.kind);  // clears pay here
+  }
+  if (setup.play == Play::Merge) {
+    auto* colors = root->addComponent<Vantorel::UnlockedColors>();
+    colors->stackColors = Palette::flat();
+    colors->unlockedColorsAtStart = 3;
+    colors->canSaveUnlockedColors = false;
+    buildRefill(rt, root->transform(), board->transform(), lv.refillAtStart);
+  }
+  if (setup.play == Play::Drag) root->addComponent<Vantorel::CheckForMoreTargetPositions>();
+  if (setup.play != Play::Tap) buildOffers(rt, setup, index, root->transform());
+}
+
+void StackScene::buildRefill(plat::Runtime& rt, plat::Transform& root, plat::Transform& board, int atStart) {
+  GameObject* refillObj = rt.createObject("Refill", &root);
+  auto* refill = refillObj->addComponent<Vantorel::ActiveStackContainersRandomManualRespawn>();
+  refill->countToSpawnAtStart = atStart;
+  refill->spawnAtStart = atStart > 0;
+  refill->minimumEmptyGridsNeededToSpawn = 4;
+  refill->minCountOfRespawns = 1;
+  refill->maxCountOfRespawns = 1;
+  for (plat::Transform* cell : board.children()) {
+    GameObject* s = rt.createObject("CellSpawner", &refillObj->transform());
+    s->transform().setPosition(cell->position());
+    s->addComponent<Vantorel::FollowObject>()->objectToFollow = cell;
+    s->addComponent<Vantorel::SpawnerOfStackContainer>()->stackContainerRandom = rt.templates().get(kRandomStack);
+  }
+}
+
+void StackScene::buildOffers(plat::Runtime& rt, const Setup& setup, int index, plat::Transform& root) {
+  const Level& lv = setup.levels[static_cast<size_t>(index)];
+  GameObject* floor = rt.createObject("DragFloor", &root);
+  floor->setLayer(Vantorel::Draggable::kDragFloorLayer);
+  floor->transform().setPosition({0, -0.3f, 0});
+  floor->addComponent<plat::BoxCollider>()->setSize({40, 0.1f, 40});
+  GameObject* rowObj = rt.createObject("Offers", &root);
+  rowObj->addComponent<Vantorel::ActiveStackContainersRespawn>()->timeBetweenRespawns = 0.1f;
+  const float n = static_cast<float>(lv.offers.size());
+  for (size_t j = 0; j < lv.offers.size(); ++j) {
+    GameObject* s = rt.createObject(offerName(static_cast<int>(j)), &rowObj->transform());
+    s->transform().setPosition({(static_cast<float>(j) - (n - 1) / 2) * 2.4f, 0, -4.6f});
+    auto* spawner = s->addComponent<Vantorel::SpawnerOfStackContainer>();
+    spawner->isSpawningRandomContainer = false;
+    spawner->spawn = true;
+    const std::string name = std::string(setup.sceneName) + "_Offer_" + std::to_string(index) + "_" + std::to_string(j);
+    const std::vector<int> colors = lv.offers[j];
+    if (!rt.templates().has(name))
+      rt.templates().add(name, [colors](plat::Runtime& rt) {
+        GameObject* g = rt.createObject("OfferedStack");
+        auto* c = g->addComponent<Vantorel::StackContainer>();
+        c->gridType = GridTypes::GridType::Hexagon;
+        c->gridPrefabHexagon = rt.templates().get(kPiece);
+        c->countOfStackToSpawn = static_cast<int>(colors.size());
+        c->distanceOfStackedObjects = kSpacing;
+        c->stackColorsAsset = Palette::flat();
+        for (int col : colors) c->stackColorsList.push_back(static_cast<Vantorel::StackColors::StackColor>(col));
+        g->addComponent<plat::BoxCollider>()->setSize({1.0f, 0.6f, 1.0f});
+        auto* probe = g->addComponent<Vantorel::SphereCaster>();
+        probe->sphereRadius = 0.45f;
+        probe->sphereCastDirection = {0, -1, 0};
+        probe->castDistance = 3;
+        probe->layerMask = plat::LayerMask(1u << kCellLayer);
+        auto* d = g->addComponent<Vantorel::Draggable>();
+        d->gridHighlightedColor = plat::Color(0.55f, 0.9f, 0.55f, 1);
+        d->movementSpeed = 12;
+        d->cannotDragWhileStackPieceIsJumping = true;
+        return g;
+      });
+    spawner->stackContainerManual = rt.templates().get(name);
+  }
+}
+
+void StackScene::buildResults(plat::Runtime& rt, Vantorel::LevelManager& flow) {
+  const float w = SceneUi::kWidth, h = SceneUi::kHeight;
+  const Vec2 yes(w / 2, h * 0.45f);
+  GameObject* blockClick = SceneUi::canvas(rt, "BlockClick", 15);
+  blockClick->transform().setParent(&flow.transform(), false);
+  blockClick->addComponent<plat::Image>()->setColor(plat::Color(0, 0, 0, 0));
+  blockClick->setActive(false);
+  GameObject* results = SceneUi::canvas(rt, "ResultCanvas", 20);
+  auto* details = results->addComponent<SetUpLevelDetailsUI>();
+  auto* scores = results->addComponent<Score_Txts>();
+  GameObject* cleared = LevelHud::popup(rt, "LevelCleared", results->transform(), "Level cleared!");
+  scores->LvlComText = SceneUi::label(rt, "Score", cleared->transform(), Vec2(w / 2, h * 0.55f), "0");
+  SceneUi::button(rt, "NextButton", cleared->transform(), yes, "Next", &flow, "LoadNextLevel", 0.5f);
+  GameObject* failed = LevelHud::popup(rt, "LevelFailed", results->transform(), "No room left");
+  scores->LvlFailText = SceneUi::label(rt, "Score", failed->transform(), Vec2(w / 2, h * 0.55f), "0");
+  SceneUi::button(rt, "RetryButton", failed->transform(), yes, "Retry", &flow, "ReloadGame");
+  details->levelClearedPanel = cleared;
+  details->levelFailedPanel = failed;
+  details->levelText = SceneUi::label(rt, "LevelText", results->transform(), Vec2(w / 2, h * 0.88f), "1", 56);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// StackScene: what the stack-sorting scenes are built of: a level flow whose
+// level objects are stack templates (each with its own camera rig, check
+// queue, goal and board), the offered-stack row or the tap cells of the play
+// kind, and the result panels. Each scene gives its kind, its index key and a
+// table of levels.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "stacks/GridGenerator.h"
+
+namespace plat {
+class Runtime;
+class Transform;
+}  // namespace plat
+
+namespace Vantorel {
+class LevelManager;
+}
+
+class StackScene {
+ public:
+  enum class Play { Drag, Merge, Tap };
+  struct Level {
+    Vantorel::GridTypes::GridType shape = Vantorel::GridTypes::GridType::Hexagon;
+    int rings = 1;                      ///< hexagon boards: rings around the centre
+    int columns = 0, rows = 0;          ///< row boards (used when columns > 0)
+    int runLength = 4;                  ///< pieces of one colour that clear
+    int goal = 4;                       ///< pieces (drag, merge) or cleared runs (tap) to win
+    std::vector<int> occupied;          ///< cells blocked by an obstacle
+    std::vector<std::pair<int, int>> locked;  ///< cells under a cover, with its price
+    std::vector<std::vector<int>> offers;     ///< offered stacks, palette indices bottom first
+    std::vector<std::pair<int, std::vector<int>>> stacks;  ///< stacks on cells at the start
+    int capacity = 999;                 ///< pieces a cell holds
+    int refillAtStart = 0;              ///< merge: stacks the refill deals at the start
+  };
+  struct Setup {
+    const char* sceneName;
+    const char* kind;                   ///< text of the template roots' names (their kind)
+    const char* indexKey;               ///< stored key of the scene's level index
+    Play play;
+    std::vector<Level> levels;
+  };
+
+  /// Builds the scene into the active scene of `rt`.
+  static void build(plat::Runtime& rt, const Setup& setup);
+  /// The stored key of a cover's remaining price does not depend on the run: names of cells are "Cell_<n>".
+  static std::string cellName(int index) { return "Cell_" + std::to_string(index); }
+  static std::string offerName(int index) { return "Offer_" + std::to_string(index); }
+
+ private:
+  static void registerTemplates(plat::Runtime& rt);
+  static void buildLevel(plat::Runtime& rt, const Setup& setup, int index, plat::Transform& levels,
+                         Vantorel::LevelManager& flow);
+  static void buildOffers(plat::Runtime& rt, const Setup& setup, int index, plat::Transform& root);
+  static void buildRefill(plat::Runtime& rt, plat::Transform& root, plat::Transform& board, int atStart);
+  static void buildResults(plat::Runtime& rt, Vantorel::LevelManager& flow);
+};

@@ -1,0 +1,136 @@
+// The stack-sorting scenes end to end: the shipped input scripts win and lose
+// the first level of each kind, every level starts cleanly with its camera rig
+// on its own template, the next button moves on within the scene, and the
+// money of a clear buys a locked cell.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LevelSceneFixture.h"
+#include "app/InputScript.h"
+#include "content/SortCoinsScene.h"
+#include "content/SortNutsScene.h"
+#include "content/ZediVuzeruroScene.h"
+#include "framework/CollectedPiecesCounter.h"
+#include "framework/MainCameraController.h"
+#include "framework/ShowcaseParent.h"
+#include "platform/base/LogCapture.h"
+#include "stacks/CheckNeighbours.h"
+#include "stacks/OccupiedGrid.h"
+#include "stacks/UnlockableGrid.h"
+
+namespace content_test {
+namespace {
+
+struct StackScene {
+  const char* scene;
+  const char* key;
+};
+const StackScene kScenes[] = {
+    {ZediVuzeruroScene::kName, ZediVuzeruroScene::kLevelIndexKey},
+    {SortCoinsScene::kName, SortCoinsScene::kLevelIndexKey},
+    {SortNutsScene::kName, SortNutsScene::kLevelIndexKey},
+};
+
+class StackScenes : public LevelSceneFixture {
+ protected:
+  void load(const StackScene& s, int level) {
+    plat::Prefs::setInt(s.key, level);
+    t->scenes().loadNow(s.scene);
+    t.frame();
+  }
+  bool play(InputScript& script, int maxFrames) {
+    for (int i = 0; i < maxFrames && !cleared() && !failed(); ++i) {
+      script.update(t.rt());
+      t.frame();
+    }
+    return cleared() || failed();
+  }
+};
+
+struct ScriptCase {
+  const char* file;
+  int scene;
+  bool wins;
+};
+
+class StackScripts : public StackScenes, public ::testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(StackScripts, TheShippedScriptReachesItsResult) {
+  plat::LogCapture log;
+  const ScriptCase& c = GetParam();
+  load(kScenes[c.scene], 0);
+  std::string error;
+  std::optional<InputScript> script = InputScript::load(std::string(APP_SCRIPTS_DIR) + "/" + c.file, error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_TRUE(play(*script, 1500)) << "no result";
+  EXPECT_EQ(cleared(), c.wins);
+  EXPECT_EQ(failed(), !c.wins);
+  EXPECT_EQ(script->skipped(), 0);
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StackScripts,
+                         ::testing::Values(ScriptCase{"zedi_vuzeruro_0_win.txt", 0, true},
+                                           ScriptCase{"zedi_vuzeruro_0_fail.txt", 0, false},
+                                           ScriptCase{"sort_coins_0_win.txt", 1, true},
+                                           ScriptCase{"sort_coins_0_fail.txt", 1, false},
+                                           ScriptCase{"sort_nuts_0_win.txt", 2, true},
+                                           ScriptCase{"sort_nuts_0_fail.txt", 2, false}),
+                         [](const auto& info) {
+                           std::string n = info.param.file;
+                           return n.substr(0, n.find('.'));
+                         });
+
+TEST_F(StackScenes, EveryLevelStartsWithTheCameraOnItsOwnTemplate) {
+  for (const StackScene& s : kScenes)
+    for (int level = 0; level < 3; ++level) {
+      SCOPED_TRACE(std::string(s.scene) + " level " + std::to_string(level + 1));
+      plat::LogCapture log;
+      load(s, level);
+      t.seconds(3.0f);
+      ASSERT_TRUE(Vantorel::LevelManager::instance);
+      plat::GameObject* shown = Vantorel::LevelManager::instance->currentLevelInstance.get();
+      ASSERT_TRUE(shown);
+      EXPECT_EQ(shown->transform().siblingIndex(), level);
+      ASSERT_TRUE(Vantorel::MainCameraController::Instance);
+      EXPECT_EQ(Vantorel::MainCameraController::Instance->FocusedTemplate(),
+                shown->getComponent<Vantorel::ShowcaseParent>());
+      EXPECT_FALSE(cleared());
+      EXPECT_FALSE(failed());
+      EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+    }
+}
+
+TEST_F(StackScenes, TheNextButtonMovesOnWithinTheScene) {
+  load(kScenes[2], 0);
+  Vantorel::LevelManager::instance->ActivateLevelClearedPanel();
+  Vantorel::LevelManager::instance->LoadNextLevel(0.5f);
+  t.seconds(2.0f);
+  EXPECT_EQ(t->scenes().activeName(), SortNutsScene::kName);
+  EXPECT_EQ(plat::Prefs::getInt(SortNutsScene::kLevelIndexKey), 1);
+  ASSERT_TRUE(Vantorel::LevelManager::instance);
+  EXPECT_EQ(Vantorel::LevelManager::instance->tempLevelIndex, 1);
+}
+
+TEST_F(StackScenes, TheMoneyOfAClearBuysTheLockedCentre) {
+  load(kScenes[1], 0);
+  std::string error;
+  std::optional<InputScript> script =
+      InputScript::load(std::string(APP_SCRIPTS_DIR) + "/sort_coins_0_win.txt", error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_TRUE(play(*script, 1500));
+  auto* money = Vantorel::LevelManager::instance->currentLevelInstance->getComponentInChildren<Vantorel::CollectedPiecesCounter>();
+  ASSERT_TRUE(money);
+  EXPECT_EQ(money->GetCurrentMoneyCount(), 4);
+  auto* cover = Vantorel::LevelManager::instance->currentLevelInstance->getComponentInChildren<Vantorel::UnlockableGrid>();
+  ASSERT_TRUE(cover);
+  auto* centre = cover->getComponentInParent<Vantorel::OccupiedGrid>();
+  cover->TryToBuyGrid();
+  t.frames(3);
+  EXPECT_EQ(money->GetCurrentMoneyCount(), 0);
+  EXPECT_FALSE(centre->IsOccupied());
+}
+
+}  // namespace
+}  // namespace content_test
