@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -87,19 +87,26 @@ void BM_ListSearch(benchmark::State& state) {
 BENCHMARK(BM_HeapSearch)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListSearch)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Best of a few runs, in seconds.
+double cpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+// Best of a few runs, in seconds of processor time (steadier than wall time on a shared machine).
 template <class F>
 double best(F f, int runs) {
   double b = 1e30;
   for (int i = 0; i < runs; ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = cpuSeconds();
     f();
-    b = std::min(b, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    b = std::min(b, cpuSeconds() - t0);
   }
   return b;
 }
 
-// Growth exponent k in time ~ nodes^k between the grid sizes, for both searches.
+// Growth exponent k in time ~ nodes^k between the grid sizes, for both searches
+// (n log n shows as an exponent a little above 1).
 void printExponents() {
   const int sizes[] = {64, 256, 1024};
   double heap[3], list[3];
