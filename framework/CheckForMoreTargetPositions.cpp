@@ -56,8 +56,9 @@ void CheckForMoreTargetPositions::CheckIfAnyTargetIsFree() { invoke("RealCheck",
 
 bool CheckForMoreTargetPositions::anythingMoving(const std::string& kind) const {
   // Checks waiting in the queue may still move pieces and clear cells.
-  for (auto* q : getComponentsInChildren<CheckNeighboursQueue>())
-    if (!q->IsEmpty() || q->currentlyChecking) return true;
+  if (showcaseParent)
+    for (auto* q : showcaseParent->getComponentsInChildren<CheckNeighboursQueue>())
+      if (!q->IsEmpty() || q->currentlyChecking) return true;
   if (contains(kind, "Zedi Vuzeruro")) {
     for (auto* j : getComponentsInChildren<ParabolicJump>())
       if (j->isEnabled() && j->IsJumping()) return true;

@@ -85,7 +85,14 @@ void CheckNeighbours::start() {
   sphereCaster = getComponent<SphereCaster>();
   currentHighlighter = getComponent<HighlightMatchingStack>();
   showcaseParent = ShowcaseParent::Find(*this);
-  if (showcaseParent) queueManager = showcaseParent->getComponentInChildren<CheckNeighboursQueue>(true);
+  if (!showcaseParent) return;
+  // The queue usually sits right below the template root: look there before searching the tree.
+  for (plat::Transform* c : showcaseParent->transform().children())
+    if (auto* q = c->getComponent<CheckNeighboursQueue>()) {
+      queueManager = q;
+      return;
+    }
+  queueManager = showcaseParent->getComponentInChildren<CheckNeighboursQueue>(true);
 }
 
 void CheckNeighbours::onDisable() {
@@ -236,8 +243,15 @@ plat::Transform* CheckNeighbours::slotHolder(plat::Transform* cell) {
 
 void CheckNeighbours::StartCheckNeighbourColorsCoroutine(float startDelay, bool isQueued) {
   if (!gameObject().activeInHierarchy()) return;
-  if (isQueued) checkHandle_ = startRoutine(neighbourCheck(startDelay, true));
-  else startRoutine(neighbourCheck(startDelay, false));
+  if (isQueued) {
+    if (startDelay > 0) checkHandle_ = startRoutine(neighbourCheck(startDelay, true));
+    else runQueuedCheck();
+  } else if (startDelay <= 0) {
+    // The queue takes the request in the next frame (as a wait of zero would).
+    if (queueManager) queueManager->RequestInNextFrame(this);
+  } else {
+    startRoutine(neighbourCheck(startDelay, false));
+  }
 }
 
 void CheckNeighbours::StopNeighbourCheck() {
@@ -245,23 +259,52 @@ void CheckNeighbours::StopNeighbourCheck() {
   if (checkHandle_.running()) stopRoutine(checkHandle_);
 }
 
+bool CheckNeighbours::PairCanMove(const plat::GameObject& hit) {
+  if (isCheckingForSlices) return true;
+  const plat::Color mine = GetTopChildColor(&transform());
+  const plat::Color theirs = GetTopChildColor(&hit.transform());
+  if (mine == plat::Color::white() || theirs == plat::Color::white() || !AreColorsSimilar(mine, theirs)) {
+    thisColor = theirs;
+    return false;
+  }
+  return true;
+}
+
+std::vector<plat::Ref<plat::GameObject>> CheckNeighbours::castNeighbours() {
+  std::vector<plat::Ref<plat::GameObject>> hits;
+  if (sphereCaster)
+    for (plat::GameObject* g : sphereCaster->CastSphere(transform().position())) hits.emplace_back(g);
+  return hits;
+}
+
+void CheckNeighbours::runQueuedCheck() {
+  // Pairs whose top colours cannot trade are settled here at once; a routine runs only
+  // from the first pair that may move something, so a still board settles in one frame.
+  std::vector<plat::Ref<plat::GameObject>> hits = castNeighbours();
+  for (size_t i = 0; i < hits.size(); ++i)
+    if (hits[i] && PairCanMove(*hits[i])) {
+      checkHandle_ = startRoutine(resolvePairs(std::move(hits), i));
+      return;
+    }
+  if (queueManager) queueManager->RemoveFromQueue(this);
+}
+
+plat::Routine CheckNeighbours::resolvePairs(std::vector<plat::Ref<plat::GameObject>> hits, size_t from) {
+  for (size_t i = from; i < hits.size(); ++i) {
+    if (!hits[i] || !PairCanMove(*hits[i])) continue;
+    pairHandle_ = startRoutine(CheckIfTopColorsMatch(hits[i]));
+    co_await pairHandle_;
+  }
+  if (queueManager) queueManager->RemoveFromQueue(this);
+}
+
 plat::Routine CheckNeighbours::neighbourCheck(float startDelay, bool isQueued) {
-  // A queued check with no delay runs at once, so a board whose pairs have nothing to
-  // move settles within one frame.
-  if (!isQueued || startDelay > 0) co_await plat::wait(startDelay);
+  co_await plat::wait(startDelay);
   if (!isQueued) {
     if (queueManager) queueManager->AddToQueue(this);
     co_return;
   }
-  std::vector<plat::Ref<plat::GameObject>> hits;
-  if (sphereCaster)
-    for (plat::GameObject* g : sphereCaster->CastSphere(transform().position())) hits.emplace_back(g);
-  for (auto& hit : hits) {
-    if (!hit) continue;
-    pairHandle_ = startRoutine(CheckIfTopColorsMatch(hit));
-    co_await pairHandle_;
-  }
-  if (queueManager) queueManager->RemoveFromQueue(this);
+  co_await resolvePairs(castNeighbours(), 0);
 }
 
 plat::Routine CheckNeighbours::CheckIfTopColorsMatch(plat::Ref<plat::GameObject> hit) {

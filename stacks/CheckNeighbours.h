@@ -64,6 +64,8 @@ class CheckNeighbours : public plat::Behaviour {
   plat::Color GetTopChildColor(const plat::Transform* parentToCheck);
   /// First colour below the top run (identity rule); white when blocked, fewer than two pieces or one colour.
   plat::Color GetSecondFromTopChildColor(const plat::Transform* parentToCheck);
+  /// Domino points the top piece can match: [-1] (no piece of this kit carries domino points yet).
+  std::vector<int> GetTopChildPoints(const plat::Transform*) const { return {-1}; }
   /// Equal, or red, green and blue each within 0.05.
   static bool AreColorsSimilar(const plat::Color& color1, const plat::Color& color2);
   /// Top colour and second colour differ and neither is white.
@@ -91,6 +93,8 @@ class CheckNeighbours : public plat::Behaviour {
   void StartCheckNeighbourColorsCoroutine(float startDelay, bool isQueued);
   /// Pair resolution between this cell and a hit cell.
   plat::Routine CheckIfTopColorsMatch(plat::Ref<plat::GameObject> hit);
+  /// The pair's top colours could trade (both coloured and similar); a cake pair always could.
+  bool PairCanMove(const plat::GameObject& hit);
   /// Stops a running neighbour check (and its pair resolution); the queue calls it when it drops a check.
   void StopNeighbourCheck();
   bool IsCheckingNeighbours() const { return checkHandle_.running(); }
@@ -128,6 +132,9 @@ class CheckNeighbours : public plat::Behaviour {
     bool valid = false;
   };
   plat::Routine neighbourCheck(float startDelay, bool isQueued);
+  void runQueuedCheck();
+  plat::Routine resolvePairs(std::vector<plat::Ref<plat::GameObject>> hits, size_t from);
+  std::vector<plat::Ref<plat::GameObject>> castNeighbours();
   plat::Routine resolveCake(CheckNeighbours* self, plat::Transform* a, plat::Transform* b);
   void setHighlight(bool on);
   static plat::Transform* slotHolder(plat::Transform* cell);

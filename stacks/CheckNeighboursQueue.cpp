@@ -6,6 +6,7 @@
 #include "framework/MainCameraController.h"
 #include "framework/ShowcaseParent.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "stacks/CheckNeighbours.h"
 
 namespace Vantorel {
@@ -21,6 +22,21 @@ void CheckNeighboursQueue::registerOps(plat::OpTable<CheckNeighboursQueue>& t) {
 
 void CheckNeighboursQueue::start() { startRoutine(watchdog()); }
 
+void CheckNeighboursQueue::RequestInNextFrame(CheckNeighbours* cell) {
+  if (cell) pending_.emplace_back(cell, plat::Time::frameCount());
+}
+
+void CheckNeighboursQueue::update() {
+  if (pending_.empty()) return;
+  const long long now = plat::Time::frameCount();
+  std::vector<std::pair<plat::Ref<CheckNeighbours>, long long>> due;
+  auto keep = std::stable_partition(pending_.begin(), pending_.end(), [&](const auto& p) { return p.second >= now; });
+  due.assign(std::make_move_iterator(keep), std::make_move_iterator(pending_.end()));
+  pending_.erase(keep, pending_.end());
+  for (auto& [cell, frame] : due)
+    if (cell && cell->gameObject().activeInHierarchy()) AddToQueue(cell.get());
+}
+
 bool CheckNeighboursQueue::IsFocused() const { return MainCameraController::IsFocused(showcaseParent.get()); }
 
 void CheckNeighboursQueue::RemoveIncavtiveGrids() {
@@ -33,6 +49,8 @@ std::vector<CheckNeighbours*> CheckNeighboursQueue::GetQueue() const {
     if (live(c)) out.push_back(c.get());
   return out;
 }
+
+bool CheckNeighboursQueue::IsEmpty() const { return pending_.empty() && GetQueue().empty(); }
 
 void CheckNeighboursQueue::AddToQueue(CheckNeighbours* newCheck) {
   if (!IsFocused() || !newCheck) return;
@@ -136,7 +154,7 @@ plat::Routine CheckNeighboursQueue::watchdog() {
 }
 
 bool CheckNeighboursQueue::AllGridsFilledAndStill() const {
-  if (!gridsToCheckParent || anyJumping() || currentlyChecking || !GetQueue().empty()) return false;
+  if (!gridsToCheckParent || anyJumping() || currentlyChecking || !IsEmpty()) return false;
   auto cells = activeCells();
   if (cells.empty()) return false;
   for (CheckNeighbours* cell : cells)

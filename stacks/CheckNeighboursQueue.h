@@ -31,9 +31,12 @@ class CheckNeighboursQueue : public plat::Behaviour {
   plat::Ref<CheckNeighbours> previouslyCheckedNeighbour;
 
   void start() override;
+  void update() override;
 
   /// Focused only: appends the cell (also when it stands in the queue already), then TryToDoCheck.
   void AddToQueue(CheckNeighbours* newCheck);
+  /// A request that joins the queue in the next frame (AddToQueue then), as a cell's zero-delay request.
+  void RequestInNextFrame(CheckNeighbours* cell);
   /// Focused only: removes the first entry of the cell (clearing the current check when it is that cell).
   void RemoveFromQueue(CheckNeighbours* removableCheck);
   /// Focused only: starts the head's check when none runs; true when one started.
@@ -43,7 +46,8 @@ class CheckNeighboursQueue : public plat::Behaviour {
   void ResetQueue();
   /// Live entries in request order (the head is the one being checked).
   std::vector<CheckNeighbours*> GetQueue() const;
-  bool IsEmpty() const { return GetQueue().empty(); }
+  /// No check waits, runs or has been asked for.
+  bool IsEmpty() const;
   bool IsFocused() const;
   /// Every active cell under gridsToCheckParent holds a child, and nothing moves or waits for a check.
   bool AllGridsFilledAndStill() const;
@@ -57,6 +61,7 @@ class CheckNeighboursQueue : public plat::Behaviour {
   bool armed() const;
   std::vector<CheckNeighbours*> activeCells() const;
   std::deque<plat::Ref<CheckNeighbours>> queue_;
+  std::vector<std::pair<plat::Ref<CheckNeighbours>, long long>> pending_;  // requests and their frame
   bool inTryToDoCheck_ = false;
   bool again_ = false;
 };

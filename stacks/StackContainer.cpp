@@ -44,7 +44,8 @@ void StackContainer::update() {
   stackColorsList.resize(t.childCount(), StackColors::StackColor::Blue);
   size_t i = 0;
   for (plat::Transform* piece : t.children()) {
-    if (auto* cm = piece->getComponent<ColorManager>()) cm->ChangeColor(static_cast<int>(stackColorsList[i]));
+    if (auto* cm = piece->getComponent<ColorManager>())
+      if (stackColorsAsset) cm->ChangeColor(stackColorsAsset->at(static_cast<int>(stackColorsList[i])));
     ++i;
   }
 }

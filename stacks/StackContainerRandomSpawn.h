@@ -49,6 +49,7 @@ class StackContainerRandomSpawn : public plat::Behaviour {
   void onEnable() override;
   void start() override;
   void update() override;
+  void onValidate() override { if (updateColorsManually) ColorizeStackManually(); }  ///< edits recolour by list
 
   void TryToAssignSpawnablePrefabs();
   void SetFixedSpawnCountOnce(int spawnCount);  ///< both bounds for 2 s

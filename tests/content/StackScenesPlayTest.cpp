@@ -54,6 +54,8 @@ struct ScriptCase {
   bool wins;
 };
 
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.file; }
+
 class StackScripts : public StackScenes, public ::testing::WithParamInterface<ScriptCase> {};
 
 TEST_P(StackScripts, TheShippedScriptReachesItsResult) {

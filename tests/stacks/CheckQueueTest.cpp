@@ -1,10 +1,12 @@
 // The check queue: order of checks, the watchdog, the restart of a fresh
 // template, the board-full poll and locking pieces in.
 #include "StackBoardFixture.h"
+#include "framework/CheckForMoreTargetPositions.h"
 #include "framework/CollectedStacksCounter.h"
 #include "framework/LevelManager.h"
 #include "framework/MainCameraController.h"
 #include "stacks/LockInStack.h"
+#include "stacks/OccupiedGrid.h"
 
 namespace Vantorel::test {
 namespace {
@@ -142,6 +144,43 @@ TEST_F(CheckQueue, ALockedInPieceSinksAtItsSpeedThenCountsOnce) {
   t.seconds(0.2f);
   EXPECT_EQ(goal->GetCurrentlyCollected(), 1);
   EXPECT_NEAR(p->transform().position().y, y0 - 0.2f, 0.011f);
+}
+
+}  // namespace
+}  // namespace Vantorel::test
+
+namespace Vantorel::test {
+namespace {
+
+// The board-full check of the hexagon boards sees the board as it is at each check and
+// counts queued checks as motion.
+TEST_F(CheckQueue, TheBoardFullCheckRecountsItsCellsAndWaitsForQueuedChecks) {
+  auto* flow = root->addComponent<LevelManager>();
+  CheckNeighbours* a = cell({0, 0, 0});
+  CheckNeighbours* b = cell({5, 0, 0});
+  auto* blocked = b->gameObject().addComponent<OccupiedGrid>();
+  a->gameObject().addComponent<OccupiedGrid>();
+  plat::GameObject* marker = t->createObject("OccupiedMarker", &b->transform());
+  auto* check = board->addComponent<CheckForMoreTargetPositions>();
+  t.frame();
+  ASSERT_EQ(check->allTargetPositionsInChildren.size(), 1u);  // b is blocked at the start
+  pieces(a, kRed, 1);
+  t->destroyImmediate(marker);  // b is freed later
+  EXPECT_FALSE(blocked->IsOccupied());
+  check->CheckIfAnyTargetIsFree();
+  t.seconds(0.5f);
+  EXPECT_FALSE(flow->alreadyClearedPanel);
+  pieces(b, kBlue, 1);
+  queue->currentlyChecking = a;  // a check still to come may clear a cell
+  queue->AddToQueue(a);
+  check->CheckIfAnyTargetIsFree();
+  t.seconds(1.0f);
+  EXPECT_FALSE(flow->alreadyClearedPanel);
+  queue->RemoveFromQueue(a);
+  t.frame();
+  check->CheckIfAnyTargetIsFree();
+  t.seconds(0.5f);
+  EXPECT_TRUE(flow->alreadyClearedPanel);
 }
 
 }  // namespace

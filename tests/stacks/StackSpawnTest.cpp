@@ -235,5 +235,25 @@ TEST_F(StackSpawn, TheSpawnerRowRefillsOnlyOnceEveryOfferedStackIsTaken) {
   EXPECT_EQ(spawners[1]->transform().childCount(), 1u);
 }
 
+TEST_F(StackSpawn, AClearedRunInMergeModeComesBackAsFourPiecesOfTheNextColour) {
+  auto* unlocked = root->addComponent<UnlockedColors>();
+  unlocked->unlockedColors = {kBlue, kRed, kYellow};
+  plat::GameObject* refillObj = t->createObject("Refill", &root->transform());
+  auto* refill = refillObj->addComponent<ActiveStackContainersRandomManualRespawn>();
+  refill->spawnAtStart = false;
+  CheckNeighbours* c = cell({0, 0, 0});
+  c->countOfStacksNeededToMatch = 3;
+  c->OnRemovedMatchingStackElements.addBinding(c, "SpawnNewFirstStackElement");
+  plat::GameObject* s = t->createObject("Spawner", &refillObj->transform());
+  s->addComponent<FollowObject>()->objectToFollow = &c->transform();
+  s->addComponent<SpawnerOfStackContainer>()->stackContainerRandom = containerTemplate(1, 2, true);
+  pieces(c, kRed, 3);
+  t.frame();
+  c->StartCheckMatchingColorsInStack(true);
+  t.seconds(0.6f);
+  ASSERT_EQ(count(c), 4);
+  for (plat::Transform* p : c->transform().children()) EXPECT_EQ(colorOf(p), kYellow);
+}
+
 }  // namespace
 }  // namespace Vantorel::test

@@ -1,6 +1,7 @@
 // Tap selection: lifting a top run, dropping it, sending it to another cell,
 // refusals and the room of the target.
 #include "StackBoardFixture.h"
+#include "framework/HideColor.h"
 #include "framework/RotateConstantly.h"
 #include "stacks/GridChildrenAreSelectable.h"
 #include "stacks/SelectableAfterPlaced.h"
@@ -109,6 +110,31 @@ TEST_F(TapSelection, TapsOnCellsWaitWhilePiecesSpinOrJump) {
   a->transform().child(0)->getComponent<ParabolicJump>()->isJumping = true;
   tapCell(a);
   EXPECT_EQ(lifted(a), 0);
+}
+
+TEST_F(TapSelection, CoveredPiecesAreRevealedAsTheRunAboveThemLeaves) {
+  // Below the run: revealed when the run's last piece leaves.
+  auto* a = sortCell({0, 0, 0}, {kBlue, kRed, kRed});
+  auto* below = a->transform().child(0)->gameObject().addComponent<HideColor>();
+  below->isHidingColor = true;
+  auto* empty = sortCell({3, 0, 0}, {});
+  // Inside the run: the run stops there, revealed.
+  auto* b = sortCell({0, 0, 3}, {kGreen, kGreen, kGreen});
+  auto* inside = b->transform().child(1)->gameObject().addComponent<HideColor>();
+  inside->isHidingColor = true;
+  auto* other = sortCell({3, 0, 3}, {});
+  t.frame();
+  tapCell(a);
+  tapCell(empty);
+  t.seconds(1.0f);
+  EXPECT_FALSE(below->isHidingColor);
+  EXPECT_EQ(count(empty->getComponent<CheckNeighbours>()), 2);
+  tapCell(b);
+  tapCell(other);
+  t.seconds(1.0f);
+  EXPECT_FALSE(inside->isHidingColor);
+  EXPECT_EQ(count(other->getComponent<CheckNeighbours>()), 1);
+  EXPECT_EQ(count(b->getComponent<CheckNeighbours>()), 2);
 }
 
 }  // namespace
