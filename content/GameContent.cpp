@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/FlatLevelsScene.h"
+#include "content/PathDemoScene.h"
 #include "content/SortCoinsScene.h"
 #include "content/SortNutsScene.h"
 #include "content/ThreeDLevelsScene.h"
@@ -14,4 +15,5 @@ void GameContent::registerAll(plat::Runtime& rt) {
   ZediVuzeruroScene::registerWith(rt);
   SortCoinsScene::registerWith(rt);
   SortNutsScene::registerWith(rt);
+  PathDemoScene::registerWith(rt);
 }

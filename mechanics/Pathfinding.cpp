@@ -97,7 +97,19 @@ std::vector<plat::Vec3> Pathfinding::FindPath(const plat::Vec3& startPos, const 
   return out;
 }
 
-void Pathfinding::StartFollowing(std::vector<plat::Vec3> path) { startRoutine(FollowPath(std::move(path))); }
+void Pathfinding::registerOps(plat::OpTable<Pathfinding>& t) {
+  t.add("FollowPathToTarget", &Pathfinding::FollowPathToTarget);
+}
+
+void Pathfinding::StartFollowing(std::vector<plat::Vec3> path) {
+  stopRoutine(following_);  // one walk at a time
+  following_ = startRoutine(FollowPath(std::move(path)));
+}
+
+void Pathfinding::FollowPathToTarget() {
+  if (!seeker || !target) return;
+  StartFollowing(FindPath(seeker->position(), target->position()));
+}
 
 plat::Routine Pathfinding::FollowPath(std::vector<plat::Vec3> path) {
   for (const plat::Vec3& node : path) {

@@ -35,6 +35,8 @@ class Pathfinding : public plat::Behaviour {
   static int GetDistance(const Node& a, const Node& b);
   /// Starts moving the seeker through the points at 3 units per second, facing each in turn.
   void StartFollowing(std::vector<plat::Vec3> path);
+  /// Moves the seeker along the path from its position to the target's (nothing without both).
+  void FollowPathToTarget();
   /// The routine of StartFollowing.
   plat::Routine FollowPath(std::vector<plat::Vec3> path);
 
@@ -42,6 +44,10 @@ class Pathfinding : public plat::Behaviour {
   /// path's nodes, start left out. The open set is a binary heap ordered by (f, h, first
   /// insertion); each search starts from fresh costs, so earlier searches never shift it.
   static std::vector<int> Search(std::vector<Node>& nodes, int sizeX, int sizeY, int start, int end);
+  static void registerOps(plat::OpTable<Pathfinding>& t);
+
+ private:
+  plat::RoutineHandle following_;
 };
 
 }  // namespace Vantorel
