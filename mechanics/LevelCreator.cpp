@@ -12,6 +12,7 @@
 #include "mechanics/LayersManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/base/Log.h"
+#include "platform/base/TextFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -54,6 +55,10 @@ void LevelCreator::registerOps(plat::OpTable<LevelCreator>& t) {
   t.add("SpawnGridsForLevelPrefab", &LevelCreator::SpawnGridsForLevelPrefab);
   t.add("SpawnGridsForTestGameRealSpawn", &LevelCreator::SpawnGridsForTestGameRealSpawn);
   t.add("SpawnGridsForNewLevelPrefab", &LevelCreator::SpawnGridsForNewLevelPrefab);
+  t.add("ConfirmCloseLevelCreator", &LevelCreator::ConfirmCloseLevelCreator);
+  t.add("CancelCloseLevelCreator", &LevelCreator::CancelCloseLevelCreator);
+  t.add("SaveLevel", &LevelCreator::SaveLevel);
+  t.add("LoadLevel", &LevelCreator::LoadLevel);
 }
 
 void LevelCreator::start() {
@@ -68,9 +73,83 @@ void LevelCreator::OpenLevelCreator() {
   for (const auto& o : objectsToDisableOnLevelCreatorMode)
     if (o) o->setActive(false);
   if (showcase) showcase->isInGameMode = false;
+  if (gridGeneratorLevelCreator) saved_ = CreatorLevelFile::FromGenerator(*gridGeneratorLevelCreator);
+}
+
+bool LevelCreator::HasUnsavedWork() const {
+  if (levelCreatorType != LevelCreatorType::HexaSortCreator || !gridGeneratorLevelCreator) return false;
+  return !saved_ || !(CreatorLevelFile::FromGenerator(*gridGeneratorLevelCreator) == *saved_);
 }
 
 void LevelCreator::CloseLevelCreator() {
+  if (unsavedWorkPopup && HasUnsavedWork()) {
+    unsavedWorkPopup->setActive(true);
+    return;
+  }
+  close();
+}
+
+void LevelCreator::ConfirmCloseLevelCreator() { close(); }
+
+void LevelCreator::CancelCloseLevelCreator() {
+  if (unsavedWorkPopup) unsavedWorkPopup->setActive(false);
+}
+
+std::vector<int> LevelCreator::SavedLevels() const {
+  return CreatorLevelFile::List(gameObject().runtime().config().dataDir);
+}
+
+void LevelCreator::SaveLevel() {
+  if (levelCreatorType != LevelCreatorType::HexaSortCreator || !gridGeneratorLevelCreator) {
+    plat::Log::warning("LevelCreator '", name(), "': only hexagon boards are saved as level files");
+    return;
+  }
+  const std::vector<int> used = SavedLevels();
+  const int number = used.empty() ? 1 : used.back() + 1;
+  const std::string path = CreatorLevelFile::PathFor(gameObject().runtime().config().dataDir, number);
+  if (path.empty()) {
+    plat::Log::error("LevelCreator: no level number is free");
+    return;
+  }
+  const CreatorLevelFile file = CreatorLevelFile::FromGenerator(*gridGeneratorLevelCreator);
+  std::string error;
+  if (!plat::TextFile::write(path, file.ToJson(), error)) {
+    plat::Log::error("LevelCreator: ", error);
+    return;
+  }
+  saved_ = file;
+  lastSavedNumber = number;
+}
+
+void LevelCreator::LoadLevel(int number) {
+  const std::string path = CreatorLevelFile::PathFor(gameObject().runtime().config().dataDir, number);
+  if (path.empty() || !gridGeneratorLevelCreator) {
+    plat::Log::error("LevelCreator: no level ", number);
+    return;
+  }
+  std::string text, error;
+  if (plat::TextFile::read(path, text, error) != plat::TextFile::Result::Ok) {
+    plat::Log::error("LevelCreator: ", error);
+    return;
+  }
+  std::optional<CreatorLevelFile> file = CreatorLevelFile::FromJson(text, error);
+  if (!file) {
+    plat::Log::error("LevelCreator: level ", number, ": ", error);
+    return;
+  }
+  file->ApplyLayout(*gridGeneratorLevelCreator);
+  gridGeneratorLevelCreator->startRoutine(applyCells(*file));
+  saved_ = *file;
+  lastSavedNumber = number;
+}
+
+plat::Routine LevelCreator::applyCells(CreatorLevelFile file) {
+  co_await plat::nextFrame();  // the generator rebuilds in its frame
+  if (gridGeneratorLevelCreator) file.ApplyCells(*gridGeneratorLevelCreator);
+}
+
+void LevelCreator::close() {
+  if (unsavedWorkPopup) unsavedWorkPopup->setActive(false);
   if (gameModeAnim) gameModeAnim->play("OpenGameMode");
   for (const auto& o : objectsToDisableOnLevelCreatorMode)
     if (o) o->setActive(true);

@@ -16,10 +16,12 @@
 #include "framework/StackColors.h"
 #include "framework/TutorialHandManager.h"
 #include "mechanics/ClickedOptionsPopupManager.h"
+#include "mechanics/CreatorLevelFile.h"
 #include "mechanics/LayersManager.h"
 #include "mechanics/LevelCreator.h"
 #include "mechanics/PlaceSelectedObject.h"
 #include "platform/base/LogCapture.h"
+#include "platform/base/TextFile.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/input/InputModule.h"
@@ -323,6 +325,16 @@ class Board : public Creator {
     edited->SpawnGrid();
     t.frames(2);
   }
+  // The edits of a designer: cell 4 deleted, cell 6 locked at price 7; returns cell 6's state.
+  OccupiedGrid* deleteFourLockSixAtSeven() {
+    t->destroy(&edited->transform().child(4)->gameObject());
+    auto* locked = edited->GetSpawnedGrids()[6]->gameObject().getComponent<OccupiedGrid>();
+    locked->lockType = OccupiedGrid::LockType::Locked;
+    locked->setGridOccupied = true;
+    t.frames(2);
+    edited->GetSpawnedGrids()[6]->gameObject().getComponentInChildren<UnlockableGrid>(true)->ChangePrice(7);
+    return locked;
+  }
   GridGenerator* generator(const std::string& name, GameObject* parent) {
     auto* g = make(name, parent)->addComponent<GridGenerator>();
     g->gridType = GridTypes::GridType::Hexagon;
@@ -356,13 +368,7 @@ TEST_F(Board, OpeningEntersCreatorModeAndClosingRemovesEveryGeneratedCell) {
 TEST_F(Board, ATestGameCopiesTheBoardWithItsDeletedAndLockedCellsAndLeavesTheEditedBoardAlone) {
   creator->OpenLevelCreator();
   ASSERT_EQ(edited->GetSpawnedGrids().size(), 9u);
-  // Deleted cell 4, locked cell 6 at price 7.
-  t->destroy(&edited->transform().child(4)->gameObject());
-  auto* locked = edited->GetSpawnedGrids()[6]->gameObject().getComponent<OccupiedGrid>();
-  locked->lockType = OccupiedGrid::LockType::Locked;
-  locked->setGridOccupied = true;
-  t.frames(2);
-  edited->GetSpawnedGrids()[6]->gameObject().getComponentInChildren<UnlockableGrid>(true)->ChangePrice(7);
+  OccupiedGrid* locked = deleteFourLockSixAtSeven();
   const size_t buttonsBefore = edited->gameObject().getComponentsInChildren<PhysicalButton>().size();
 
   creator->SpawnGridsForTestGame();
@@ -418,6 +424,76 @@ TEST_F(Board, ANutBoardCopyLeavesTheEditedNutsAndSpawnersInPlace) {
   EXPECT_FALSE(nut->getComponent<SelectableAfterPlaced>()->canSelectAtStart);
   EXPECT_TRUE(edited->spawnGridAtStart);
   EXPECT_FALSE(edited->gameObject().getComponentsInChildren<PhysicalButton>().empty());
+}
+
+TEST_F(Board, ASavedBoardIsListedAndLoadedAgainAndClosingWithUnsavedWorkAsksFirst) {
+  GameObject* ask = make("UnsavedWork");
+  ask->setActive(false);
+  creator->unsavedWorkPopup = ask;
+  creator->OpenLevelCreator();
+  EXPECT_FALSE(creator->HasUnsavedWork());
+  deleteFourLockSixAtSeven();
+  EXPECT_TRUE(creator->HasUnsavedWork());
+
+  creator->CloseLevelCreator();  // asks instead
+  EXPECT_TRUE(ask->activeSelf());
+  EXPECT_EQ(edited->transform().childCount(), 8u);
+  EXPECT_FALSE(root->getComponent<ShowcaseParent>()->isInGameMode);
+  creator->CancelCloseLevelCreator();
+  EXPECT_FALSE(ask->activeSelf());
+
+  creator->SaveLevel();
+  EXPECT_EQ(creator->lastSavedNumber, 1);
+  EXPECT_FALSE(creator->HasUnsavedWork());
+  creator->SaveLevel();
+  EXPECT_EQ(creator->SavedLevels(), (std::vector<int>{1, 2}));
+  std::string text, error;
+  ASSERT_EQ(plat::TextFile::read(t.dataDir() + "/creator_level_1.json", text, error), plat::TextFile::Result::Ok);
+  auto file = CreatorLevelFile::FromJson(text, error);
+  ASSERT_TRUE(file) << error;
+  EXPECT_EQ(file->deleted, (std::vector<int>{4}));
+  EXPECT_EQ(file->markers, (std::vector<CreatorLevelFile::Marker>{{6, 0, 7}}));
+  EXPECT_EQ(file->columns, 3);
+
+  creator->CloseLevelCreator();  // saved: closes at once
+  EXPECT_FALSE(ask->activeSelf());
+  EXPECT_EQ(edited->transform().childCount(), 0u);
+  creator->OpenLevelCreator();
+  creator->LoadLevel(1);
+  t.frames(2);
+  ASSERT_EQ(edited->transform().childCount(), 8u);
+  GameObject& again = edited->GetSpawnedGrids()[6]->gameObject();
+  EXPECT_TRUE(again.getComponent<OccupiedGrid>()->IsOccupied());
+  EXPECT_EQ(again.getComponentInChildren<UnlockableGrid>(true)->GetTempPrice(), 7);
+  EXPECT_FALSE(creator->HasUnsavedWork());
+
+  plat::LogCapture log;
+  creator->LoadLevel(5);
+  creator->LoadLevel(-1);
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 2);
+  EXPECT_EQ(CreatorLevelFile::PathFor(t.dataDir(), 1000), "");
+}
+
+TEST(CreatorLevelFiles, BadFieldsAreNamedAndRefused) {
+  const std::string good = CreatorLevelFile{}.ToJson();
+  std::string error;
+  ASSERT_TRUE(CreatorLevelFile::FromJson(good, error)) << error;
+  struct Case {
+    std::string from, to, field;
+  };
+  const Case cases[] = {{"\"columns\": 1", "\"columns\": 0", "columns"},
+                        {"\"rows\": 1", "\"rows\": \"many\"", "rows"},
+                        {"\"gridType\": 0", "\"gridType\": 1.5", "gridType"},
+                        {"\"markers\": []", "\"markers\": [{\"cell\": 0, \"lockType\": 0, \"price\": 1000}]", "price"},
+                        {"\"deleted\": []", "\"deleted\": [7]", "deleted[0]"},
+                        {"\"deleted\": []", "\"deleted\": 3", "lists"}};
+  for (const Case& c : cases) {
+    std::string text = good;
+    text.replace(text.find(c.from), c.from.size(), c.to);
+    EXPECT_FALSE(CreatorLevelFile::FromJson(text, error)) << c.to;
+    EXPECT_NE(error.find(c.field), std::string::npos) << error;
+  }
+  EXPECT_FALSE(CreatorLevelFile::FromJson("[1, 2]", error));
 }
 
 }  // namespace
