@@ -6,6 +6,7 @@
 #include "content/IntroScene.h"
 #include "content/LevelSelectionScene.h"
 #include "content/MainMenuScene.h"
+#include "content/PathDemoScene.h"
 #include "content/SortCoinsScene.h"
 #include "content/SortNutsScene.h"
 #include "content/PlatesScene.h"
@@ -28,4 +29,5 @@ void GameContent::registerAll(plat::Runtime& rt) {
   BoltsScene::registerWith(rt);
   PlatesScene::registerWith(rt);
   BoxesScene::registerWith(rt);
+  PathDemoScene::registerWith(rt);
 }

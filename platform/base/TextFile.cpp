@@ -41,4 +41,26 @@ TextFile::Result TextFile::read(const std::string& path, std::string& text, std:
   return Result::Ok;
 }
 
+bool TextFile::write(const std::string& path, const std::string& text, std::string& error) {
+  namespace fs = std::filesystem;
+  const std::string tmp = path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out || !(out << text) || !(out.flush())) {
+      error = "cannot write '" + path + "'";
+      std::error_code ignored;
+      fs::remove(tmp, ignored);
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, path, ec);
+  if (ec) {
+    error = "cannot write '" + path + "': " + ec.message();
+    fs::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace plat

@@ -56,6 +56,7 @@ OpArg toOpArg(const T& v) {
   else if constexpr (std::is_floating_point_v<D>) return OpArg(static_cast<float>(v));
   else if constexpr (std::is_convertible_v<D, std::string>) return OpArg(std::string(v));
   else if constexpr (std::is_base_of_v<RefBase, D>) return OpArg(Ref<Object>(v.object()));
+  else if constexpr (std::is_same_v<D, Color> || std::is_same_v<D, Vec3>) return OpArg(v);
   else return OpArg();
 }
 }  // namespace detail

@@ -15,6 +15,9 @@ bool convertOpArg(const OpArg& a, P& out) {
   } else if constexpr (std::is_same_v<D, std::string>) {
     if (auto* s = std::get_if<std::string>(&a)) { out = *s; return true; }
     return false;
+  } else if constexpr (std::is_same_v<D, Color> || std::is_same_v<D, Vec3>) {
+    if (auto* v = std::get_if<D>(&a)) { out = *v; return true; }
+    return false;
   } else if constexpr (std::is_pointer_v<D>) {
     if (auto* r = std::get_if<Ref<Object>>(&a)) {
       out = dynamic_cast<D>(r->object());

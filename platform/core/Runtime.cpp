@@ -594,10 +594,12 @@ void Runtime::flushDestroyQueue() {
 }
 
 void Runtime::unloadScene(SceneData& s) {
+  ++tearingDown_;
   std::vector<Ref<GameObject>> roots;
   for (Transform* t : s.roots) roots.emplace_back(&t->gameObject());
   for (auto& r : roots)
     if (r) destroyNow(*r);
+  --tearingDown_;
 }
 
 SceneData* Runtime::loadSceneNow(const std::string& name, int buildIndex, const std::function<void(Runtime&)>& build) {

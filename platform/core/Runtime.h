@@ -138,6 +138,9 @@ class Runtime {
   void injectPause(bool paused);               ///< application pause callbacks
   void injectFocus(bool focused);              ///< application focus callbacks
   void quit();                                 ///< quit callbacks, then quitRequested
+  /// True while a scene is torn down (scene change, runtime end) and once the game quits, so a
+  /// destroy callback can tell teardown from a destroy of its own object.
+  bool isTearingDown() const { return tearingDown_ > 0 || app_.quitRequested; }
 
   /// Runs a callback of a component, logging (with its object's name) anything it throws.
   template <class F> void safeCall(Component& c, const char* what, F&& f);
@@ -171,6 +174,7 @@ class Runtime {
   std::vector<GameObject*> liveObjects(bool includeInactive) const;
 
   RuntimeConfig cfg_;
+  int tearingDown_ = 0;  // depth of unloadScene calls
   FrameTime time_;
   AppState app_;
   ScreenState screen_;

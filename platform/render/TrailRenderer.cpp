@@ -15,6 +15,7 @@ TrailRenderer::TrailRenderer(const TrailRenderer& o)
       widthMul_(o.widthMul_),
       startColor_(o.startColor_),
       endColor_(o.endColor_),
+      gradient_(o.gradient_),
       emitting_(o.emitting_),
       minDist_(o.minDist_) {}
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/Color.h"
+#include "platform/math/Gradient.h"
 #include "platform/math/Vec3.h"
 #include "platform/render/Renderer.h"
 
@@ -29,6 +30,13 @@ class TrailRenderer final : public Renderer {
   void setStartColor(const Color& c) { startColor_ = c; }
   Color endColor() const { return endColor_; }
   void setEndColor(const Color& c) { endColor_ = c; }
+  const Gradient& colorGradient() const { return gradient_; }  ///< colour along the trail, newest point at 0
+  /// Sets the colour along the trail; start and end colours become its ends.
+  void setColorGradient(const Gradient& g) {
+    gradient_ = g;
+    startColor_ = g.evaluate(0);
+    endColor_ = g.evaluate(1);
+  }
   bool emitting() const { return emitting_; }      ///< new points are added while on
   void setEmitting(bool e) { emitting_ = e; }
   float minVertexDistance() const { return minDist_; }
@@ -54,6 +62,7 @@ class TrailRenderer final : public Renderer {
   float widthMul_ = 1;
   Color startColor_ = Color::white();
   Color endColor_ = Color(1, 1, 1, 0);
+  Gradient gradient_ = Gradient::between(Color::white(), Color(1, 1, 1, 0));
   bool emitting_ = true;
   float minDist_ = 0.1f;
   Vec3 last_;

@@ -1,0 +1,500 @@
+// In-game level creator: layers, the placing tool, the options popup, opening
+// and closing the creator, and the copies of a board into the test game and
+// the new level (which never change the edited board).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MathPrinters.h"
+#include "TestRuntime.h"
+#include "framework/ColorManager.h"
+#include "framework/HideColor.h"
+#include "framework/PhysicalButton.h"
+#include "framework/ShowcaseParent.h"
+#include "framework/StackColors.h"
+#include "framework/TutorialHandManager.h"
+#include "mechanics/ClickedOptionsPopupManager.h"
+#include "mechanics/CreatorLevelFile.h"
+#include "mechanics/LayersManager.h"
+#include "mechanics/LevelCreator.h"
+#include "mechanics/PlaceSelectedObject.h"
+#include "platform/base/LogCapture.h"
+#include "platform/base/TextFile.h"
+#include "platform/core/TemplateRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/input/InputModule.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "stacks/CheckNeighbours.h"
+#include "stacks/GridGenerator.h"
+#include "stacks/GridTypes.h"
+#include "stacks/OccupiedGrid.h"
+#include "stacks/SelectableAfterPlaced.h"
+#include "stacks/UnlockableGrid.h"
+
+namespace Vantorel {
+namespace {
+
+using plat::GameObject;
+using plat::Vec3;
+
+class Creator : public ::testing::Test {
+ protected:
+  GameObject* make(const std::string& name, GameObject* parent = nullptr) {
+    return t->createObject(name, parent ? &parent->transform() : nullptr);
+  }
+  plat::InputModule& input() { return t->module<plat::InputModule>(); }
+  plat::test::TestRuntime t{1, 0.02f};
+  GameObject* root = [this] {
+    GameObject* r = t->createObject("Sort Hexa Creator");
+    r->addComponent<ShowcaseParent>();
+    return r;
+  }();
+};
+
+// ---------------------------------------------------------------- layers
+
+class Layers : public Creator {
+ protected:
+  void SetUp() override {
+    GameObject* holder = make("Objects", root);
+    holder->setActive(false);
+    layers = holder->addComponent<LayersManager>();
+    for (int i = 0; i < 4; ++i) make("Layer" + std::to_string(i), holder);
+    layers->currentLayerText = make("Label")->addComponent<plat::Text>();
+    layers->previousLayerButton = make("Prev");
+    layers->nextLayerButton = make("Next");
+    make("PlaneLayer", &layers->transform().child(2)->gameObject());
+  }
+  std::vector<bool> shown() const {
+    std::vector<bool> s;
+    for (plat::Transform* c : layers->transform().children()) s.push_back(c->gameObject().activeSelf());
+    return s;
+  }
+  std::string label() const { return layers->currentLayerText->text(); }
+  LayersManager* layers = nullptr;
+};
+
+TEST_F(Layers, TheCreatorEditsOneLayerAtATimeAndStopsAtBothEnds) {
+  root->getComponent<ShowcaseParent>()->isInGameMode = false;
+  layers->gameObject().setActive(true);
+  t.frame();
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(label(), "Layer: 1");
+  EXPECT_FALSE(layers->previousLayerButton->activeSelf());
+  layers->LoadPreviousLayer();
+  EXPECT_EQ(layers->currentLayer, 0);
+  for (int i = 0; i < 3; ++i) layers->LoadNextLayer();
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, true}));
+  EXPECT_EQ(label(), "Layer: 4");
+  EXPECT_FALSE(layers->nextLayerButton->activeSelf());
+  layers->LoadNextLayer();
+  EXPECT_EQ(layers->currentLayer, 3);
+  layers->LoadPreviousLayer();
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(layers->GetCurrentLayerTransform(), layers->transform().child(2));
+  EXPECT_EQ(label(), "Layer: 3");
+  layers->LoadAllLayers();
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(label(), "Layer: 4");
+}
+
+TEST_F(Layers, InTheGameEveryLayerShowsWithoutItsPlacingPlane) {
+  layers->gameObject().setActive(true);
+  t.frame();
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, true}));
+  EXPECT_FALSE(layers->transform().child(2)->find("PlaneLayer")->gameObject().activeSelf());
+}
+
+// ---------------------------------------------------------------- placing tool
+
+class Placing : public Creator {
+ protected:
+  void SetUp() override {
+    GameObject* camGo = make("Camera");
+    camGo->setTag("MainCamera");
+    camGo->transform().setPosition({0, 0, -5});
+    camGo->addComponent<plat::Camera>();
+    GameObject* plane = make("Plane", root);
+    plane->addComponent<plat::BoxCollider>()->setSize({20, 20, 0.1f});
+    GameObject* holder = make("Objects", root);
+    layers = holder->addComponent<LayersManager>();
+    make("Base", holder);
+    make("Layer1", holder);
+    palette->colors = {plat::Color::red(), plat::Color::green(), plat::Color::blue()};
+    shape = t->templates().build([this](plat::Runtime& rt) {
+      GameObject* s = rt.createObject("Shape");
+      auto mat = std::make_shared<plat::Material>("Shape");
+      s->addComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
+      auto* cm = s->addComponent<ColorManager>();
+      cm->stackColors = palette;
+      cm->thisMaterial = mat;
+      return s;
+    });
+    tool = make("Tool", root)->addComponent<PlaceSelectedObject>();
+    tool->objectsPrefabsList = {shape};
+    root->getComponent<ShowcaseParent>()->isInGameMode = false;
+    t.frame();
+    layers->LoadNextLayer();
+  }
+  StackColorsRef palette = std::make_shared<StackColors>();
+  GameObject* shape = nullptr;
+  LayersManager* layers = nullptr;
+  PlaceSelectedObject* tool = nullptr;
+};
+
+TEST_F(Placing, ASelectedObjectFollowsThePointerOnTheSnapGridAndDropsOnRelease) {
+  plat::LogCapture log;
+  tool->SelectObject(3);  // no such template: ignored
+  EXPECT_FALSE(tool->IsPlacingObject());
+  EXPECT_TRUE(log.contains("no template 3"));
+
+  tool->SelectObject(0);
+  GameObject* held = tool->GetCurrentlySelectedObject();
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->transform().parent(), layers->GetCurrentLayerTransform());
+  input().moveMouse({540 + 37, 1170 + 11});
+  input().releaseMouse(0);  // too early: not yet placeable
+  t.frame();
+  EXPECT_TRUE(tool->IsPlacingObject());
+  const Vec3 p = held->transform().position();
+  EXPECT_NEAR(p.x * 10, std::round(p.x * 10), 1e-3f);
+  EXPECT_NEAR(p.y * 10, std::round(p.y * 10), 1e-3f);
+  EXPECT_GT(p.x, 0);
+  t.seconds(0.2f);
+  input().pressMouse(0);
+  t.frame();
+  input().releaseMouse(0);
+  t.frame();
+  EXPECT_FALSE(tool->IsPlacingObject());
+  EXPECT_NE(held->transform().parent(), nullptr);
+
+  tool->SelectObject(0);
+  plat::Ref<GameObject> first(tool->GetCurrentlySelectedObject());
+  tool->SelectObject(0);  // a new selection replaces the one still held
+  t.frame();
+  EXPECT_FALSE(first);
+}
+
+TEST_F(Placing, RightClicksTurnByFortyFiveDegreesAtTheTurningSpeedAndTheWheelStepsTheColour) {
+  tool->SelectObject(0);
+  GameObject* held = tool->GetCurrentlySelectedObject();
+  for (int i = 0; i < 2; ++i) {
+    input().pressMouse(1);
+    t.frame();
+    input().releaseMouse(1);
+  }
+  EXPECT_FLOAT_EQ(tool->targetRotationZ, 90);
+  EXPECT_NEAR(held->transform().eulerAngles().z, 2 * 220 * 0.02f, 0.01f);
+  t.seconds(0.5f);
+  EXPECT_NEAR(held->transform().eulerAngles().z, 90, 0.01f);
+
+  auto* colour = held->getComponent<ColorManager>();
+  colour->ChangeColor(plat::Color::blue());  // the last palette colour
+  input().scroll(1);
+  t.frame();
+  EXPECT_EQ(colour->GetColor(), plat::Color::red());
+  input().scroll(-1);
+  t.frame();
+  EXPECT_EQ(colour->GetColor(), plat::Color::blue());
+}
+
+// ---------------------------------------------------------------- options popup
+
+class Popup : public Creator {
+ protected:
+  ClickedOptionsPopupManager* popup(const std::string& name) {
+    GameObject* p = make(name);
+    GameObject* frame = make("Frame", p);
+    make("Movable", frame);
+    GameObject* fieldHolder = make("PriceHolder", p);
+    make("Price", fieldHolder)->addComponent<plat::InputField>();
+    return p->addComponent<ClickedOptionsPopupManager>();
+  }
+  void SetUp() override {
+    hexa = popup("PopupHexagon");
+    main = popup("Popup");
+    main->popUpHexagon = hexa;
+    GameObject* board = make("Board", root);
+    for (int i = 0; i < 3; ++i) {
+      GameObject* c = make("Cell" + std::to_string(i), board);
+      c->transform().setPosition({float(i), 0, 0});
+      c->addComponent<CheckNeighbours>();
+      c->addComponent<OccupiedGrid>();
+    }
+    cell = &board->transform().child(1)->gameObject();
+    last = &board->transform().child(2)->gameObject();
+    hexa->buttonsToActivateOnlyIfLastChildIsSelected = {make("LastOnly")};
+    hexa->buttonsToActivateOnlyIfNotLastChildIsSelected = {make("NotLastOnly")};
+    t.frame();
+  }
+  ClickedOptionsPopupManager* hexa = nullptr;
+  ClickedOptionsPopupManager* main = nullptr;
+  GameObject* cell = nullptr;
+  GameObject* last = nullptr;
+};
+
+TEST_F(Popup, AClickOpensTheVariantOfTheTemplateOverTheTargetAndASecondWithinAFifthOfASecondIsIgnored) {
+  main->ClickedOnObject(&cell->transform());
+  EXPECT_EQ(hexa->currentTarget.get(), &cell->transform());
+  EXPECT_FALSE(main->currentTarget);
+  plat::expectNear(hexa->transform().position(), {1, 0, 0}, 1e-5f);
+  EXPECT_EQ(hexa->gameObject().getComponentInChildren<plat::InputField>(true)->text(), "5");
+  EXPECT_TRUE(hexa->buttonsToActivateOnlyIfNotLastChildIsSelected[0]->activeSelf());
+  EXPECT_FALSE(hexa->buttonsToActivateOnlyIfLastChildIsSelected[0]->activeSelf());
+  t.seconds(0.1f);
+  main->ClickedOnObject(&last->transform());
+  EXPECT_EQ(hexa->currentTarget.get(), &cell->transform());
+  t.seconds(0.15f);
+  main->ClickedOnObject(&last->transform());
+  EXPECT_EQ(hexa->currentTarget.get(), &last->transform());
+  EXPECT_TRUE(hexa->buttonsToActivateOnlyIfLastChildIsSelected[0]->activeSelf());
+  hexa->HidePopup();
+  plat::expectNear(hexa->transform().position(), {0, -50, 0}, 0);
+}
+
+TEST_F(Popup, TheClickIsHandedOverAtMostOnce) {
+  hexa->popUpHexagon = main;  // variants naming each other
+  main->ClickedOnObject(&cell->transform());
+  EXPECT_EQ(hexa->currentTarget.get(), &cell->transform());
+  EXPECT_FALSE(main->currentTarget);
+}
+
+TEST_F(Popup, ButtonsOccupyLockFreeAndDeleteTheTarget) {
+  main->ClickedOnObject(&cell->transform());
+  auto* grid = cell->getComponent<OccupiedGrid>();
+  hexa->PressedButton_Lock();
+  EXPECT_EQ(grid->lockType, OccupiedGrid::LockType::Locked);
+  EXPECT_TRUE(grid->setGridOccupied);
+  EXPECT_TRUE(grid->setGridFree);
+  t.frame();
+  hexa->PressedButton_Occupied();
+  EXPECT_EQ(grid->lockType, OccupiedGrid::LockType::Occupied);
+  hexa->PressedButton_DeleteParent();
+  EXPECT_EQ(cell->transform().parent(), nullptr);
+  t.frame();
+  EXPECT_FALSE(hexa->currentTarget);
+  hexa->PressedButton_Delete();  // no target: nothing
+}
+
+TEST(PopupPrice, OnlyWholeNumbersFromZeroTo999AreAccepted) {
+  struct Case {
+    const char* text;
+    int price;
+  };
+  const Case cases[] = {{"7", 7}, {" 42 ", 42}, {"0", 0}, {"999", 999}, {"1000", -1}, {"-5", -1},
+                        {"abc", -1}, {"", -1}, {"3.5", -1}, {"99999999999", -1}};
+  for (const Case& c : cases) EXPECT_EQ(ClickedOptionsPopupManager::ParsePrice(c.text), c.price) << c.text;
+}
+
+// ---------------------------------------------------------------- creator and copies
+
+class Board : public Creator {
+ protected:
+  void SetUp() override {
+    GameObject* coverTpl = t->templates().build([](plat::Runtime& rt) {
+      GameObject* marker = rt.createObject("LockedMarker");
+      GameObject* cover = rt.createObject("Cover", &marker->transform());
+      cover->addComponent<plat::BoxCollider>()->setEnabled(false);
+      cover->addComponent<UnlockableGrid>()->price = 1;
+      return marker;
+    });
+    GameObject* hexTpl = t->templates().build([coverTpl](plat::Runtime& rt) {
+      GameObject* c = rt.createObject("Hexagon");
+      c->addComponent<plat::MeshRenderer>();
+      c->addComponent<CheckNeighbours>();
+      c->addComponent<OccupiedGrid>()->lockedGridPrefab = coverTpl;
+      c->addComponent<PhysicalButton>();
+      return c;
+    });
+    types->gridPrefabHexagon = hexTpl;
+    GameObject* creatorGo = make("LevelCreator", root);
+    creator = creatorGo->addComponent<LevelCreator>();
+    edited = generator("Edited", creatorGo);
+    test = generator("TestGame", creatorGo);
+    fresh = generator("NewLevel", creatorGo);
+    creator->gridGeneratorLevelCreator = edited;
+    creator->gridGeneratorTestGame = test;
+    creator->gridGeneratorNewLevelPrefab = fresh;
+    edited->columns = edited->rows = 3;
+    edited->SpawnGrid();
+    t.frames(2);
+  }
+  // The edits of a designer: cell 4 deleted, cell 6 locked at price 7; returns cell 6's state.
+  OccupiedGrid* deleteFourLockSixAtSeven() {
+    t->destroy(&edited->transform().child(4)->gameObject());
+    auto* locked = edited->GetSpawnedGrids()[6]->gameObject().getComponent<OccupiedGrid>();
+    locked->lockType = OccupiedGrid::LockType::Locked;
+    locked->setGridOccupied = true;
+    t.frames(2);
+    edited->GetSpawnedGrids()[6]->gameObject().getComponentInChildren<UnlockableGrid>(true)->ChangePrice(7);
+    return locked;
+  }
+  GridGenerator* generator(const std::string& name, GameObject* parent) {
+    auto* g = make(name, parent)->addComponent<GridGenerator>();
+    g->gridType = GridTypes::GridType::Hexagon;
+    g->gridTypesAsset = types;
+    return g;
+  }
+  GridTypesRef types = std::make_shared<GridTypes>();
+  LevelCreator* creator = nullptr;
+  GridGenerator* edited = nullptr;
+  GridGenerator* test = nullptr;
+  GridGenerator* fresh = nullptr;
+};
+
+TEST_F(Board, OpeningEntersCreatorModeAndClosingRemovesEveryGeneratedCell) {
+  GameObject* hud = make("Hud", root);
+  creator->objectsToDisableOnLevelCreatorMode = {hud};
+  GameObject* hand = make("Hand", root);
+  auto* handManager = hand->addComponent<TutorialHandManager>();
+  handManager->tutorialHolder = make("HandHolder", hand);
+  creator->OpenLevelCreator();
+  EXPECT_FALSE(root->getComponent<ShowcaseParent>()->isInGameMode);
+  EXPECT_FALSE(hud->activeSelf());
+  EXPECT_FALSE(handManager->tutorialHolder->activeSelf());
+  ASSERT_EQ(edited->transform().childCount(), 9u);
+  creator->CloseLevelCreator();
+  EXPECT_TRUE(root->getComponent<ShowcaseParent>()->isInGameMode);
+  EXPECT_TRUE(hud->activeSelf());
+  EXPECT_EQ(edited->transform().childCount(), 0u);
+}
+
+TEST_F(Board, ATestGameCopiesTheBoardWithItsDeletedAndLockedCellsAndLeavesTheEditedBoardAlone) {
+  creator->OpenLevelCreator();
+  ASSERT_EQ(edited->GetSpawnedGrids().size(), 9u);
+  OccupiedGrid* locked = deleteFourLockSixAtSeven();
+  const size_t buttonsBefore = edited->gameObject().getComponentsInChildren<PhysicalButton>().size();
+
+  creator->SpawnGridsForTestGame();
+  t.seconds(0.4f);
+  creator->SpawnGridsForTestGame();  // a second press within the copy delay restarts it
+  t.seconds(0.7f);
+  EXPECT_EQ(test->transform().childCount(), 0u);
+  t.seconds(0.16f);
+  EXPECT_EQ(test->transform().childCount(), 9u);  // rebuilt 3 x 3
+  t.seconds(0.5f);
+  EXPECT_EQ(test->transform().childCount(), 8u);  // the deleted cell removed
+  EXPECT_TRUE(test->gameObject().getComponentsInChildren<PhysicalButton>().empty());
+  t.frames(2);
+  // The copy's cell 5 is the edited cell 6 (one before it was deleted).
+  GameObject& copyLocked = test->transform().child(5)->gameObject();
+  EXPECT_TRUE(copyLocked.getComponent<OccupiedGrid>()->IsOccupied());
+  auto* cover = copyLocked.getComponentInChildren<UnlockableGrid>(true);
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->GetTempPrice(), 7);
+  EXPECT_TRUE(cover->getComponent<plat::BoxCollider>()->enabled());
+  int occupied = 0;
+  for (plat::Transform* c : test->transform().children()) occupied += c->gameObject().getComponent<OccupiedGrid>()->IsOccupied();
+  EXPECT_EQ(occupied, 1);
+
+  EXPECT_EQ(edited->transform().childCount(), 8u);
+  EXPECT_EQ(edited->gameObject().getComponentsInChildren<PhysicalButton>().size(), buttonsBefore);
+  EXPECT_TRUE(locked->IsOccupied());
+}
+
+TEST_F(Board, ANutBoardCopyLeavesTheEditedNutsAndSpawnersInPlace) {
+  creator->levelCreatorType = LevelCreator::LevelCreatorType::NutsSortCreator;
+  GameObject* cellGo = &edited->transform().child(0)->gameObject();
+  GameObject* spawner = make("NutSpawner", cellGo);
+  GameObject* nut = make("Nut", spawner);
+  nut->addComponent<SelectableAfterPlaced>()->canSelectAtStart = false;
+  make("Bottom", cellGo);  // a piece already on the cell keeps its place
+  edited->spawnGridAtStart = true;
+  t.frame();
+
+  creator->SpawnGridsForTestGame();
+  t.seconds(0.85f);
+  ASSERT_EQ(test->transform().childCount(), 1u);
+  plat::Transform& copy = *test->transform().child(0);
+  plat::Transform* copyCell = copy.child(0);
+  EXPECT_EQ(copyCell->find("NutSpawner"), nullptr);
+  ASSERT_NE(copyCell->find("Nut"), nullptr);
+  EXPECT_TRUE(copyCell->find("Nut")->gameObject().getComponent<SelectableAfterPlaced>()->canSelect);
+  EXPECT_TRUE(copy.gameObject().getComponentsInChildren<PhysicalButton>(true).empty());
+  EXPECT_FALSE(copy.gameObject().getComponent<GridGenerator>()->spawnGridAtStart);
+
+  EXPECT_EQ(nut->transform().parent(), &spawner->transform());  // the edited board is untouched
+  EXPECT_EQ(spawner->transform().parent(), &cellGo->transform());
+  EXPECT_FALSE(nut->getComponent<SelectableAfterPlaced>()->canSelectAtStart);
+  EXPECT_TRUE(edited->spawnGridAtStart);
+  EXPECT_FALSE(edited->gameObject().getComponentsInChildren<PhysicalButton>().empty());
+}
+
+TEST_F(Board, ASavedBoardIsListedAndLoadedAgainAndClosingWithUnsavedWorkAsksFirst) {
+  GameObject* ask = make("UnsavedWork");
+  ask->setActive(false);
+  creator->unsavedWorkPopup = ask;
+  creator->OpenLevelCreator();
+  EXPECT_FALSE(creator->HasUnsavedWork());
+  deleteFourLockSixAtSeven();
+  EXPECT_TRUE(creator->HasUnsavedWork());
+
+  creator->CloseLevelCreator();  // asks instead
+  EXPECT_TRUE(ask->activeSelf());
+  EXPECT_EQ(edited->transform().childCount(), 8u);
+  EXPECT_FALSE(root->getComponent<ShowcaseParent>()->isInGameMode);
+  creator->CancelCloseLevelCreator();
+  EXPECT_FALSE(ask->activeSelf());
+
+  creator->SaveLevel();
+  EXPECT_EQ(creator->lastSavedNumber, 1);
+  EXPECT_FALSE(creator->HasUnsavedWork());
+  creator->SaveLevel();
+  EXPECT_EQ(creator->SavedLevels(), (std::vector<int>{1, 2}));
+  std::string text, error;
+  ASSERT_EQ(plat::TextFile::read(t.dataDir() + "/creator_level_1.json", text, error), plat::TextFile::Result::Ok);
+  auto file = CreatorLevelFile::FromJson(text, error);
+  ASSERT_TRUE(file) << error;
+  EXPECT_EQ(file->deleted, (std::vector<int>{4}));
+  EXPECT_EQ(file->markers, (std::vector<CreatorLevelFile::Marker>{{6, 0, 7}}));
+  EXPECT_EQ(file->columns, 3);
+
+  creator->CloseLevelCreator();  // saved: closes at once
+  EXPECT_FALSE(ask->activeSelf());
+  EXPECT_EQ(edited->transform().childCount(), 0u);
+  creator->OpenLevelCreator();
+  creator->LoadLevel(1);
+  t.frames(2);
+  ASSERT_EQ(edited->transform().childCount(), 8u);
+  GameObject& again = edited->GetSpawnedGrids()[6]->gameObject();
+  EXPECT_TRUE(again.getComponent<OccupiedGrid>()->IsOccupied());
+  EXPECT_EQ(again.getComponentInChildren<UnlockableGrid>(true)->GetTempPrice(), 7);
+  EXPECT_FALSE(creator->HasUnsavedWork());
+
+  plat::LogCapture log;
+  creator->LoadLevel(5);
+  creator->LoadLevel(-1);
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 2);
+  EXPECT_EQ(CreatorLevelFile::PathFor(t.dataDir(), 1000), "");
+}
+
+TEST(CreatorLevelFiles, BadFieldsAreNamedAndRefused) {
+  const std::string good = CreatorLevelFile{}.ToJson();
+  std::string error;
+  ASSERT_TRUE(CreatorLevelFile::FromJson(good, error)) << error;
+  struct Case {
+    std::string from, to, field;
+  };
+  const Case cases[] = {{"\"columns\": 1", "\"columns\": 0", "columns"},
+                        {"\"rows\": 1", "\"rows\": \"many\"", "rows"},
+                        {"\"gridType\": 0", "\"gridType\": 1.5", "gridType"},
+                        {"\"markers\": []", "\"markers\": [{\"cell\": 0, \"lockType\": 0, \"price\": 1000}]", "price"},
+                        {"\"deleted\": []", "\"deleted\": [7]", "deleted[0]"},
+                        {"\"deleted\": []", "\"deleted\": 3", "lists"}};
+  for (const Case& c : cases) {
+    std::string text = good;
+    text.replace(text.find(c.from), c.from.size(), c.to);
+    EXPECT_FALSE(CreatorLevelFile::FromJson(text, error)) << c.to;
+    EXPECT_NE(error.find(c.field), std::string::npos) << error;
+  }
+  EXPECT_FALSE(CreatorLevelFile::FromJson("[1, 2]", error));
+}
+
+}  // namespace
+}  // namespace Vantorel
