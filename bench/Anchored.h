@@ -33,11 +33,12 @@ inline double growthExponent(const std::string& family, double n, double seconds
   return std::log(seconds / it->second.second) / std::log(n / it->second.first);
 }
 
-/// Time of a run against the first run recorded under the same key (1 for the first run).
-inline double ratioToFirst(const std::string& key, double seconds) {
-  static std::map<std::string, double> first;
-  auto it = first.emplace(key, seconds).first;
-  return seconds / it->second;
+/// Time of a run against the latest baseline run recorded under the same key (1 for a baseline).
+inline double ratioToBaseline(const std::string& key, bool isBaseline, double seconds) {
+  static std::map<std::string, double> base;
+  if (isBaseline) base[key] = seconds;
+  auto it = base.find(key);
+  return it == base.end() ? 0 : seconds / it->second;
 }
 
 /// Each iteration of the family's run (its benchmark name) runs body, then anchor, then (untimed) cleanup; the benchmark's time is the

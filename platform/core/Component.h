@@ -75,13 +75,15 @@ class Component : public Object {
  private:
   friend class Runtime;
   friend class GameObject;
+  friend class RoutineScheduler;
   GameObject* go_ = nullptr;
   int slots_[3] = {-1, -1, -1};  // positions in the runtime's update / late / fixed lists
+  int startSlot_ = -1;           // position in the runtime's first-frame queue
   bool awoken_ = false;
   bool started_ = false;
-  bool startQueued_ = false;
   bool delivered_ = false;  // onEnable delivered and not yet onDisable
   bool pendingDestroy_ = false;
+  bool scheduled_ = false;  // has had a routine or delayed call (teardown skips the scheduler otherwise)
 };
 
 namespace detail {
