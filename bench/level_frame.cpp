@@ -58,6 +58,7 @@ void BM_LevelFrame(benchmark::State& st) {
   if (st.iterations() == 0) return;
   const double perFrame = total / static_cast<double>(st.iterations());
   st.counters["us_per_frame"] = perFrame * 1e6;
+  st.counters["objects"] = static_cast<double>(rt.objectCount());
   st.counters["ratio_to_no_inert"] = bench::ratioToBaseline(mode == 0 ? "flat" : "3d", inert == 0, perFrame);
 }
 BENCHMARK(BM_LevelFrame)

@@ -342,6 +342,7 @@ void Runtime::reparent(Transform& t, Transform* parent, bool worldStays) {
   std::vector<Transform*>& oldSib = t.parent_ ? t.parent_->children_ : t.gameObject().scene_->roots;
   oldSib.erase(std::remove(oldSib.begin(), oldSib.end(), &t), oldSib.end());
   t.parent_ = parent;
+  Transform::parentChanged();
   SceneData* sc = parent ? parent->gameObject().scene_ : t.gameObject().scene_;
   if (parent) parent->children_.push_back(&t);
   else sc->roots.push_back(&t);

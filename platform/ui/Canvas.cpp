@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectUtility.h"
@@ -12,7 +13,14 @@
 namespace plat {
 
 void Canvas::awake() { refresh(); }
-void Canvas::onEnable() { refresh(); }
+void Canvas::onEnable() {
+  gameObject().runtime().module<CanvasRegistry>().add(*this);
+  refresh();
+}
+
+void Canvas::onDisable() {
+  if (auto* r = gameObject().runtime().findModule<CanvasRegistry>()) r->remove(*this);
+}
 
 void Canvas::lateUpdate() {
   if (isRootCanvas()) refreshIfChanged();

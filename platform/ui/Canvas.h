@@ -47,7 +47,8 @@ class Canvas final : public Behaviour {
   void refreshIfChanged();
 
   void awake() override;
-  void onEnable() override;
+  void onEnable() override;                                   ///< also registers it with the runtime's canvases
+  void onDisable() override;                                  ///< leaves the runtime's canvases
   void lateUpdate() override;                                 ///< follows screen, scale and camera changes
 
  private:

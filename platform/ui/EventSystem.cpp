@@ -8,6 +8,7 @@
 #include "platform/ui/BeginDragHandler.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/DragHandler.h"
 #include "platform/ui/EndDragHandler.h"
 #include "platform/ui/Graphic.h"
@@ -69,8 +70,7 @@ EventSystem::PointerSample EventSystem::sample() const {
 void EventSystem::frameBegin() { refreshCanvases(); }
 
 void EventSystem::refreshCanvases() const {
-  for (Canvas* c : runtime().findObjectsOfType<Canvas>())
-    if (c->isRootCanvas()) c->refreshIfChanged();
+  for (Canvas* c : runtime().module<CanvasRegistry>().rootCanvases()) c->refreshIfChanged();
 }
 
 void EventSystem::sceneChanged() {
@@ -147,8 +147,7 @@ std::vector<RaycastResult> EventSystem::raycastAt(const Vec2& sp) const {
     bool overlay;
   };
   std::vector<Hit> hits;
-  for (Canvas* c : runtime().findObjectsOfType<Canvas>()) {
-    if (!c->isRootCanvas()) continue;
+  for (Canvas* c : runtime().module<CanvasRegistry>().rootCanvases()) {
     c->refreshIfChanged();
     Camera* cam = c->eventCamera();
     bool overlay = cam == nullptr;
