@@ -481,8 +481,10 @@ void Runtime::markPending(GameObject& go) {
   collectTree(go, objs);
   for (GameObject* g : objs) {
     g->pendingDestroy_ = true;
+    g->markDying();
     for (auto& c : g->components_) {
       c->pendingDestroy_ = true;
+      c->markDying();
       for (int k = 0; k < 3; ++k) removeFromList(*c, static_cast<ListKind>(k));
     }
   }
@@ -507,6 +509,7 @@ void Runtime::destroy(Object* o, float delay) {
     }
     if (c->pendingDestroy_) return;
     c->pendingDestroy_ = true;
+    c->markDying();
     for (int k = 0; k < 3; ++k) removeFromList(*c, static_cast<ListKind>(k));
   }
   destroyQueue_.push_back(o);
@@ -530,6 +533,7 @@ void Runtime::destroyImmediate(Object* o) {
 void Runtime::destroyComponentNow(Component& c) {
   Ref<Component> guard(c);
   c.pendingDestroy_ = true;
+  c.markDying();
   for (int k = 0; k < 3; ++k) removeFromList(c, static_cast<ListKind>(k));
   if (c.delivered_) {
     c.delivered_ = false;
