@@ -4,20 +4,11 @@
 // The ratio is against the same scene's run without the extra objects.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "Anchored.h"
-#include "content/GameContent.h"
+#include "LevelStart.h"
 #include "platform/base/Log.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Prefs.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/SceneManager.h"
 #include "platform/services/DeviceServices.h"
-#include "services/AchievmentsHandler.h"
-#include "services/AdController.h"
-#include "services/FirebaseInit.h"
-#include "shell/LoadingPage.h"
 
 namespace {
 
@@ -32,20 +23,7 @@ void BM_LevelFrame(benchmark::State& st) {
   cfg.dataDir = mode == 0 ? "/tmp/sj-bench-level-flat" : "/tmp/sj-bench-level-3d";
   Runtime rt(cfg);
   rt.module<DeviceServices>().useScripted();
-  GameContent::registerAll(rt);
-  GameObject* services = rt.createObject("Services");
-  services->addComponent<AdController>();
-  services->addComponent<AchievmentsHandler>();
-  services->addComponent<FirebaseInit>();
-  services->addComponent<LoadingPage>();
-  rt.dontDestroyOnLoad(services);
-  // A returning player on the first level: no tutorial pages over the board.
-  Prefs::setInt("Theme_select", mode);
-  Prefs::setInt(mode == 0 ? "Game_LevelIndex" : "Game_LevelIndex2", 0);
-  Prefs::setString("Tutoriallevel1Flat", "true");
-  Prefs::setString(mode == 0 ? "TutorialRotatelevel1Flat" : "TutorialRotatelevel13d", "true");
-  Prefs::setString("TutorialINtro", "true");
-  rt.scenes().loadNow(mode == 0 ? "Flat_Levels" : "3D_Levels");
+  bench::startLevelScene(rt, mode, 0);
   for (int i = 0; i < 60; ++i) rt.step(1.0f / 60);
   for (int i = 0; i < inert; ++i) rt.createObject("Inert");
   rt.step(1.0f / 60);
