@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeInfo.h"
 
@@ -25,6 +26,10 @@ class Component : public Object {
   Component() = default;
   Component(const Component& o);  ///< copies configuration, not identity or attachment
   ~Component() override = default;
+
+  /// Components of one size come from one pool, so a pass over those made together reads memory in order.
+  static void* operator new(size_t bytes) { return BlockPool::allocateSized(bytes); }
+  static void operator delete(void* p, size_t bytes) { BlockPool::releaseSized(p, bytes); }
 
   static TypeInfo& staticType();
   const TypeInfo& type() const override { return staticType(); }

@@ -141,7 +141,14 @@ template <int k>
 void Runtime::runList(const char* what) {
   std::vector<Component*>& list = lists_[k];
   const size_t n = list.size();
+  // Components sit wherever they were made: each is asked for a few calls ahead of its own.
+  constexpr size_t kAhead = 32;
   for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n)
+      if (const Component* next = list[i + kAhead]) {
+        __builtin_prefetch(next);
+        __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+      }
     Component* c = list[i];
     if (!c || !c->started_) continue;
     safeCall(*c, what, [c] {
