@@ -12,7 +12,6 @@
 #include "platform/desktop/TextureCache.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -122,7 +121,7 @@ void InterfaceDrawer::draw(int targetWidth, int targetHeight) {
     Camera* camera;
   };
   std::vector<Root> roots;
-  for (Canvas* c : rt.module<CanvasRegistry>().rootCanvases()) {
+  for (Canvas* c : Canvas::rootCanvases(rt)) {
     c->refreshIfChanged();
     roots.push_back({c, c->eventCamera()});
   }

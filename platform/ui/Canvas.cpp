@@ -1,10 +1,12 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/base/Log.h"
+#include "platform/core/EnabledRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectUtility.h"
@@ -14,12 +16,12 @@ namespace plat {
 
 void Canvas::awake() { refresh(); }
 void Canvas::onEnable() {
-  gameObject().runtime().module<CanvasRegistry>().add(*this);
+  gameObject().runtime().module<EnabledRegistry<Canvas>>().add(*this);
   refresh();
 }
 
 void Canvas::onDisable() {
-  if (auto* r = gameObject().runtime().findModule<CanvasRegistry>()) r->remove(*this);
+  if (auto* r = gameObject().runtime().findModule<EnabledRegistry<Canvas>>()) r->remove(*this);
 }
 
 void Canvas::lateUpdate() {
@@ -57,6 +59,12 @@ void Canvas::setScaleFactor(float f) {
 float Canvas::scaleFactor() const {
   if (auto* s = getComponent<CanvasScaler>(); s && s->isEnabled() && isRootCanvas()) return s->scaleFactor();
   return scaleFactor_;
+}
+
+std::vector<Canvas*> Canvas::rootCanvases(Runtime& rt) {
+  std::vector<Canvas*> out = rt.module<EnabledRegistry<Canvas>>().live();
+  out.erase(std::remove_if(out.begin(), out.end(), [](Canvas* c) { return !c->isRootCanvas(); }), out.end());
+  return out;
 }
 
 bool Canvas::isRootCanvas() const {

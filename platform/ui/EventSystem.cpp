@@ -8,7 +8,6 @@
 #include "platform/ui/BeginDragHandler.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/DragHandler.h"
 #include "platform/ui/EndDragHandler.h"
 #include "platform/ui/Graphic.h"
@@ -70,7 +69,7 @@ EventSystem::PointerSample EventSystem::sample() const {
 void EventSystem::frameBegin() { refreshCanvases(); }
 
 void EventSystem::refreshCanvases() const {
-  for (Canvas* c : runtime().module<CanvasRegistry>().rootCanvases()) c->refreshIfChanged();
+  for (Canvas* c : Canvas::rootCanvases(runtime())) c->refreshIfChanged();
 }
 
 void EventSystem::sceneChanged() {
@@ -147,7 +146,7 @@ std::vector<RaycastResult> EventSystem::raycastAt(const Vec2& sp) const {
     bool overlay;
   };
   std::vector<Hit> hits;
-  for (Canvas* c : runtime().module<CanvasRegistry>().rootCanvases()) {
+  for (Canvas* c : Canvas::rootCanvases(runtime())) {
     c->refreshIfChanged();
     Camera* cam = c->eventCamera();
     bool overlay = cam == nullptr;
