@@ -1,6 +1,13 @@
-// Frame cost of the object model: per-frame behaviours, handle access, copies.
+// Frame cost of the object model: per-frame behaviours against a plain loop of
+// virtual calls over the same components, handle access, copies against
+// building the same tree by hand, and teardown (a runtime with many roots, a
+// copy destroyed in the frame it was made) at growing sizes.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
+#include "Anchored.h"
 #include "platform/base/Log.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Runtime.h"
@@ -28,18 +35,23 @@ plat::RuntimeConfig config() {
   return c;
 }
 
-// One frame over N objects, each with a per-frame behaviour. Reported per behaviour.
+// One frame over N objects, each with a per-frame behaviour; anchor: one plain loop of
+// virtual calls over the same N components.
 void BM_FrameWithBehaviours(benchmark::State& st) {
   plat::Runtime rt(config());
   const int n = static_cast<int>(st.range(0));
-  for (int i = 0; i < n; ++i) rt.createObject("o")->addComponent<Spinner>();
+  std::vector<plat::Component*> comps;
+  comps.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) comps.push_back(rt.createObject("o")->addComponent<Spinner>());
   rt.step(1.0f / 60);
-  for (auto _ : st) rt.step(1.0f / 60);
-  st.SetItemsProcessed(st.iterations() * n);
-  st.counters["ns_per_behaviour"] =
-      benchmark::Counter(static_cast<double>(st.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  bench::runAnchored(
+      st, "frame", "virtual_loop", n, [&] { rt.step(1.0f / 60); },
+      [&] {
+        for (plat::Component* c : comps) c->update();
+        benchmark::ClobberMemory();
+      });
 }
-BENCHMARK(BM_FrameWithBehaviours)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithBehaviours)->RangeMultiplier(10)->Range(1000, 1000000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_RefAccess(benchmark::State& st) {
   plat::Runtime rt(config());
@@ -53,30 +65,78 @@ void BM_RefAccess(benchmark::State& st) {
 }
 BENCHMARK(BM_RefAccess);
 
-// Copying a template of 1,000 objects in three levels; each leaf holds a handle to the root.
+// A tree of n objects in three levels (groups of up to 29 leaves); each leaf holds a handle to the root.
+plat::GameObject* buildTree(plat::Runtime& r, int n) {
+  plat::GameObject* root = r.createObject("root");
+  plat::GameObject* group = nullptr;
+  for (int i = 1; i < n; ++i) {
+    if (i % 30 == 1) {
+      group = r.createObject("group", &root->transform());
+      continue;
+    }
+    plat::GameObject* g = r.createObject("leaf", &group->transform());
+    g->addComponent<Holder>()->other = root;
+  }
+  return root;
+}
+
+// Copying a template of 1,000 objects; anchor: building the same tree by hand in the scene.
 void BM_CopyTemplate1000(benchmark::State& st) {
   plat::Runtime rt(config());
-  rt.templates().add("Big", [](plat::Runtime& r) {
-    plat::GameObject* root = r.createObject("root");
-    plat::GameObject* group = nullptr;
-    for (int i = 1; i < 1000; ++i) {  // 1,000 objects in all: groups of up to 29 leaves
-      if (i % 30 == 1) {
-        group = r.createObject("group", &root->transform());
-        continue;
-      }
-      plat::GameObject* g = r.createObject("leaf", &group->transform());
-      g->addComponent<Holder>()->other = root;
-    }
+  rt.templates().add("Big", [](plat::Runtime& r) { return buildTree(r, 1000); });
+  plat::GameObject* tpl = rt.templates().get("Big");
+  plat::GameObject* copy = nullptr;
+  plat::GameObject* built = nullptr;
+  bench::runAnchored(
+      st, "copy", "by_hand", 1000, [&] { copy = rt.instantiate(*tpl); }, [&] { built = buildTree(rt, 1000); },
+      [&] {
+        rt.destroy(copy);
+        rt.destroy(built);
+        rt.step(1.0f / 60);
+      });
+}
+BENCHMARK(BM_CopyTemplate1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Destroying a runtime holding N root objects, each with a behaviour that has run.
+void BM_DestroyRuntime(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  std::unique_ptr<plat::Runtime> rt;
+  bench::runScaling(
+      st, "runtime", n,
+      [&] {
+        rt = std::make_unique<plat::Runtime>(config());
+        for (int i = 0; i < n; ++i) rt->createObject("o")->addComponent<Spinner>();
+        rt->step(1.0f / 60);
+      },
+      [&] { rt.reset(); });
+}
+BENCHMARK(BM_DestroyRuntime)->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Destroying a copy of an N-object template: in the frame it was made (never started), or a frame later.
+void destroyCopy(benchmark::State& st, bool settled) {
+  const int n = static_cast<int>(st.range(0));
+  plat::Runtime rt(config());
+  rt.templates().add("Big", [n](plat::Runtime& r) {
+    plat::GameObject* root = buildTree(r, n);
+    for (plat::Transform* g : root->transform().children())
+      for (plat::Transform* l : g->children()) l->gameObject().addComponent<Spinner>();
     return root;
   });
   plat::GameObject* tpl = rt.templates().get("Big");
-  for (auto _ : st) {
-    plat::GameObject* c = rt.instantiate(*tpl);
-    st.PauseTiming();
-    rt.destroyImmediate(c);
-    st.ResumeTiming();
-  }
+  plat::GameObject* copy = nullptr;
+  bench::runScaling(
+      st, settled ? "settled" : "fresh", n,
+      [&] {
+        rt.step(1.0f / 60);  // an empty start queue for the new copy
+        copy = rt.instantiate(*tpl);
+        if (settled) rt.step(1.0f / 60);
+      },
+      [&] { rt.destroyImmediate(copy); });
+  rt.step(1.0f / 60);
 }
-BENCHMARK(BM_CopyTemplate1000)->Unit(benchmark::kMillisecond);
+void BM_DestroyFreshCopy(benchmark::State& st) { destroyCopy(st, false); }
+void BM_DestroySettledCopy(benchmark::State& st) { destroyCopy(st, true); }
+BENCHMARK(BM_DestroyFreshCopy)->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroySettledCopy)->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

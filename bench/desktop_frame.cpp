@@ -7,16 +7,10 @@
 
 #include <string>
 
-#include "content/GameContent.h"
+#include "LevelStart.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Prefs.h"
-#include "platform/core/SceneManager.h"
 #include "platform/services/DeviceServices.h"
-#include "services/AchievmentsHandler.h"
-#include "services/AdController.h"
-#include "services/FirebaseInit.h"
-#include "shell/LoadingPage.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -150,20 +144,7 @@ void BM_FlatLevelsFrame(benchmark::State& st) {
     st.SkipWithError(why.c_str());
     return;
   }
-  GameContent::registerAll(rt);
-  GameObject* services = rt.createObject("Services");
-  services->addComponent<AdController>();
-  services->addComponent<AchievmentsHandler>();
-  services->addComponent<FirebaseInit>();
-  services->addComponent<LoadingPage>();
-  rt.dontDestroyOnLoad(services);
-  // A returning player on the first level: no tutorial pages over the board.
-  Prefs::setInt("Theme_select", 0);
-  Prefs::setInt("Game_LevelIndex", static_cast<int>(st.range(0)));
-  Prefs::setString("Tutoriallevel1Flat", "true");
-  Prefs::setString("TutorialRotatelevel1Flat", "true");
-  Prefs::setString("TutorialINtro", "true");
-  rt.scenes().loadNow("Flat_Levels");
+  bench::startLevelScene(rt, 0, static_cast<int>(st.range(0)));
   for (int i = 0; i < 60; ++i) rt.step(1.0f / 60);
   win.finish();
   for (auto _ : st) {

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeInfo.h"
 
@@ -30,6 +31,10 @@ class Component : public Object {
   Component() = default;
   Component(const Component& o);  ///< copies configuration, not identity or attachment
   ~Component() override = default;
+
+  /// Components of one size come from one pool, so a pass over those made together reads memory in order.
+  static void* operator new(size_t bytes) { return BlockPool::allocateSized(bytes); }
+  static void operator delete(void* p, size_t bytes) { BlockPool::releaseSized(p, bytes); }
 
   static TypeInfo& staticType();
   const TypeInfo& type() const override { return staticType(); }
@@ -82,13 +87,15 @@ class Component : public Object {
  private:
   friend class Runtime;
   friend class GameObject;
+  friend class RoutineScheduler;
   GameObject* go_ = nullptr;
   int slots_[3] = {-1, -1, -1};  // positions in the runtime's update / late / fixed lists
+  int startSlot_ = -1;           // position in the runtime's first-frame queue
   bool awoken_ = false;
   bool started_ = false;
-  bool startQueued_ = false;
   bool delivered_ = false;  // onEnable delivered and not yet onDisable
   bool pendingDestroy_ = false;
+  bool scheduled_ = false;  // has had a routine or delayed call (teardown skips the scheduler otherwise)
 };
 
 namespace detail {

@@ -12,6 +12,8 @@ class TypeInfo;
 struct RefControl {
   class Object* target = nullptr;  ///< the live object, or null once destroyed
   uint32_t refs = 0;               ///< number of handles (plus one while the object lives)
+  class Object* copy = nullptr;    ///< the object's copy while a subtree copy is retargeting handles
+  bool dying = false;              ///< its destruction is requested (still readable until it happens)
 };
 
 class Object {
@@ -26,6 +28,8 @@ class Object {
   virtual const std::string& name() const = 0;        ///< object name (components report their object's)
   bool alive() const { return control_ == nullptr || control_->target == this; }  ///< false once destroyed
   RefControl* control();                              ///< liveness cell, created on first use
+  RefControl* controlIfAny() const { return control_; }  ///< liveness cell, null when no handle was ever made
+  void markDying() { if (control_) control_->dying = true; }  ///< the runtime tells handles a destruction is pending
 
  protected:
   void releaseControl();  ///< marks the object dead for every handle (called by the destroyer)

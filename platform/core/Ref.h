@@ -41,6 +41,8 @@ class RefBase {
   ~RefBase() { if (RefRemap::active()) RefRemap::active()->untrack(this); detach(); }
 
   Object* object() const { return ctl_ ? ctl_->target : nullptr; }  ///< the target, null once destroyed
+  /// The target exists and no destruction of it was requested before this handle's cell was marked (one load).
+  bool stays() const { return ctl_ && ctl_->target && !ctl_->dying; }
   void retarget(Object* o) { attach(o ? o->control() : nullptr); }   ///< used by the copier
 
  protected:

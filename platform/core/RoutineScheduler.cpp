@@ -35,6 +35,7 @@ uint64_t RoutineScheduler::start(Component& owner, Routine r) {
   s->id = nextId_++;
   s->h = h;
   s->owner = &owner;
+  owner.scheduled_ = true;
   h.promise().state = s;
   states_.emplace(s->id, std::move(st));
   uint64_t id = s->id;
@@ -79,6 +80,7 @@ void RoutineScheduler::stop(uint64_t id) {
 }
 
 void RoutineScheduler::stopAll(const Component& owner) {
+  if (!owner.scheduled_) return;
   std::vector<uint64_t> ids;
   for (auto& [id, s] : states_)
     if (s->owner == &owner && !s->done) ids.push_back(id);
@@ -111,6 +113,7 @@ void RoutineScheduler::setWait(RoutineState* s, WaitKind k, double seconds, std:
 
 void RoutineScheduler::invoke(Component& owner, const std::string& op, double delay, double rate) {
   const FrameTime& t = rt_.time();
+  owner.scheduled_ = true;
   invokes_.push_back({Ref<Component>(owner), &owner, op, t.time + std::max(0.0, delay), rate, nextSeq_++,
                       t.frameCount, false});
 }
@@ -128,6 +131,7 @@ bool RoutineScheduler::isInvoking(const Component& owner, const std::string* op)
 }
 
 void RoutineScheduler::ownerDestroyed(const Component& owner) {
+  if (!owner.scheduled_) return;  // never had a routine or a delayed call
   stopAll(owner);
   cancelInvoke(owner, nullptr);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <unordered_set>
 
 #include "platform/base/PrefStore.h"
 #include "platform/core/Behaviour.h"
@@ -83,7 +82,7 @@ void Runtime::step(float dt) {
     const float frameDelta = time_.deltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    runList(kFixed, "fixedUpdate", &Component::fixedUpdate);
+    runList<kFixed>("fixedUpdate");
     for (auto& m : modules_) m->fixedStep(time_.fixedDeltaTime);
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
@@ -92,13 +91,13 @@ void Runtime::step(float dt) {
   // 4. Pointer callbacks.
   for (auto& m : modules_) m->pointerPhase();
   // 5. Per-frame callbacks.
-  runList(kUpdate, "update", &Component::update);
+  runList<kUpdate>("update");
   // 6. Routines and delayed calls.
   routines_.runDue();
   // 7. Tweens and clip animation.
   for (auto& m : modules_) m->animationPhase();
   // 8. Late-frame callbacks.
-  runList(kLate, "lateUpdate", &Component::lateUpdate);
+  runList<kLate>("lateUpdate");
   // 9. Drawing.
   for (auto& m : modules_) m->drawPhase();
   // 10. End-of-frame routines.
@@ -120,29 +119,47 @@ void Runtime::insertModule(std::unique_ptr<RuntimeModule> m) {
 }
 
 void Runtime::runStarts() {
-  while (!startQueue_.empty()) {
-    std::vector<Component*> batch;
-    batch.swap(startQueue_);
-    for (size_t i = 0; i < batch.size(); ++i) {
-      Component* c = batch[i];
-      if (!c) continue;
-      c->startQueued_ = false;
-      if (c->started_ || !c->delivered_ || c->pendingDestroy_) continue;
-      c->started_ = true;
-      if (c->type().flags() & kCbStart) safeCall(*c, "start", [c] { c->start(); });
-    }
+  // Components enabled by a start() join the queue's end and start in this same pass.
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i];
+    if (!c) continue;
+    c->startSlot_ = -1;
+    if (c->started_ || !c->delivered_ || c->pendingDestroy_) continue;
+    c->started_ = true;
+    if (c->type().flags() & kCbStart) safeCall(*c, "start", [c] { c->start(); });
   }
+  startQueue_.clear();
 }
 
-void Runtime::runList(ListKind k, const char* what, void (Component::*fn)()) {
+void Runtime::unqueueStart(Component& c) {
+  if (c.startSlot_ < 0) return;
+  startQueue_[static_cast<size_t>(c.startSlot_)] = nullptr;
+  c.startSlot_ = -1;
+}
+
+template <int k>
+void Runtime::runList(const char* what) {
   std::vector<Component*>& list = lists_[k];
   const size_t n = list.size();
+  // Components sit wherever they were made: each is asked for a few calls ahead of its own.
+  constexpr size_t kAhead = 32;
   for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n)
+      if (const Component* next = list[i + kAhead]) {
+        __builtin_prefetch(next);
+        __builtin_prefetch(reinterpret_cast<const char*>(next) + 64);
+      }
     Component* c = list[i];
     if (!c || !c->started_) continue;
-    safeCall(*c, what, [c, fn] { (c->*fn)(); });
+    safeCall(*c, what, [c] {
+      if constexpr (k == kUpdate) c->update();
+      else if constexpr (k == kLate) c->lateUpdate();
+      else c->fixedUpdate();
+    });
   }
-  if (listDirty_[k]) {
+  // Removed entries read null; the list closes its gaps once they make up a quarter of it,
+  // so a frame that removes a few callbacks does not pass over every component.
+  if (listHoles_[k] * 4 > list.size()) {
     size_t w = 0;
     for (size_t r = 0; r < list.size(); ++r) {
       if (!list[r]) continue;
@@ -150,7 +167,7 @@ void Runtime::runList(ListKind k, const char* what, void (Component::*fn)()) {
       list[w++] = list[r];
     }
     list.resize(w);
-    listDirty_[k] = false;
+    listHoles_[k] = 0;
   }
 }
 
@@ -164,7 +181,7 @@ void Runtime::removeFromList(Component& c, ListKind k) {
   if (c.slots_[k] < 0) return;
   lists_[k][c.slots_[k]] = nullptr;
   c.slots_[k] = -1;
-  listDirty_[k] = true;
+  ++listHoles_[k];
 }
 
 // ---------------------------------------------------------------- objects
@@ -216,8 +233,8 @@ void Runtime::refreshComponent(Component& c) {
     if (f & kCbUpdate) addToList(c, kUpdate);
     if (f & kCbLateUpdate) addToList(c, kLate);
     if (f & kCbFixedUpdate) addToList(c, kFixed);
-    if (!c.started_ && !c.startQueued_) {
-      c.startQueued_ = true;
+    if (!c.started_ && c.startSlot_ < 0) {
+      c.startSlot_ = static_cast<int>(startQueue_.size());
       startQueue_.push_back(&c);
     }
     safeCall(c, "onEnable", [&c] { c.onEnable(); });
@@ -332,6 +349,7 @@ void Runtime::reparent(Transform& t, Transform* parent, bool worldStays) {
   std::vector<Transform*>& oldSib = t.parent_ ? t.parent_->children_ : t.gameObject().scene_->roots;
   oldSib.erase(std::remove(oldSib.begin(), oldSib.end(), &t), oldSib.end());
   t.parent_ = parent;
+  Transform::parentChanged();
   SceneData* sc = parent ? parent->gameObject().scene_ : t.gameObject().scene_;
   if (parent) parent->children_.push_back(&t);
   else sc->roots.push_back(&t);
@@ -359,14 +377,59 @@ void Runtime::reparent(Transform& t, Transform* parent, bool worldStays) {
 }
 
 namespace {
-// Collects the handles copied while a subtree is copied.
+// Collects the handles copied while a subtree is copied. A handle that goes away during the
+// copy is nearly always one of the last tracked (a temporary), so the search runs from the end.
 class TreeRemap final : public RefRemap {
  public:
-  void track(RefBase* r) override { refs.insert(r); }
-  void untrack(RefBase* r) override { refs.erase(r); }
-  std::unordered_set<RefBase*> refs;
+  void track(RefBase* r) override { refs.push_back(r); }
+  void untrack(RefBase* r) override {
+    for (size_t i = refs.size(); i-- > 0;)
+      if (refs[i] == r) {
+        refs[i] = refs.back();
+        refs.pop_back();
+        return;
+      }
+  }
+  std::vector<RefBase*> refs;
 };
 }  // namespace
+
+// Copies one object and its subtree. Each source object that handles point at has its liveness
+// cell marked with its copy, so retargeting a copied handle is a load, not a look-up.
+GameObject* Runtime::copyTree(const GameObject& s, Transform* into, SceneData* sc, CopyState& cs) {
+  auto go = std::make_unique<GameObject>(*this, s.name_);
+  GameObject* g = go.get();
+  g->index_ = objects_.size();
+  objects_.push_back(std::move(go));
+  g->tag_ = s.tag_;
+  g->layer_ = s.layer_;
+  g->activeSelf_ = s.activeSelf_;
+  g->scene_ = sc;
+  g->components_.reserve(s.components_.size());
+  auto mark = [&cs](const Object& from, Object* to) {
+    if (RefControl* ctl = from.controlIfAny()) {
+      ctl->copy = to;
+      cs.marked.push_back(ctl);
+    }
+  };
+  for (const auto& c : s.components_) {
+    if (c->pendingDestroy_) continue;
+    std::unique_ptr<Component> cc = c->cloneComponent();
+    cc->go_ = g;
+    mark(*c, cc.get());
+    g->components_.push_back(std::move(cc));
+  }
+  g->transform_ = static_cast<Transform*>(g->components_[0].get());
+  g->transform_->awoken_ = true;
+  mark(s, g);
+  g->transform_->parent_ = into;
+  if (into) into->children_.push_back(g->transform_);
+  cs.objects.push_back(g);
+  g->transform_->children_.reserve(s.transform_->children_.size());
+  for (Transform* ch : s.transform_->children_)
+    if (!ch->gameObject().pendingDestroy_) copyTree(ch->gameObject(), g->transform_, sc, cs);
+  return g;
+}
 
 GameObject* Runtime::instantiate(const GameObject& src, Transform* parent, bool worldStays) {
   if (!src.alive() || src.pendingDestroy_) {
@@ -376,40 +439,14 @@ GameObject* Runtime::instantiate(const GameObject& src, Transform* parent, bool 
   TreeRemap remap;
   RefRemap* outer = RefRemap::active();
   RefRemap::setActive(&remap);
-  std::unordered_map<const Object*, Object*> map;
   SceneData* sc = buildingTemplates_ ? &templateScene_ : active_.get();
-
-  std::function<GameObject*(const GameObject&, Transform*)> copy = [&](const GameObject& s, Transform* into) {
-    auto go = std::make_unique<GameObject>(*this, s.name_);
-    GameObject* g = go.get();
-    g->index_ = objects_.size();
-    objects_.push_back(std::move(go));
-    g->tag_ = s.tag_;
-    g->layer_ = s.layer_;
-    g->activeSelf_ = s.activeSelf_;
-    g->scene_ = sc;
-    for (const auto& c : s.components_) {
-      if (c->pendingDestroy_) continue;
-      std::unique_ptr<Component> cc = c->cloneComponent();
-      cc->go_ = g;
-      map[c.get()] = cc.get();
-      g->components_.push_back(std::move(cc));
-    }
-    g->transform_ = static_cast<Transform*>(g->components_[0].get());
-    g->transform_->awoken_ = true;
-    map[&s] = g;
-    g->transform_->parent_ = into;
-    if (into) into->children_.push_back(g->transform_);
-    for (Transform* ch : s.transform_->children_)
-      if (!ch->gameObject().pendingDestroy_) copy(ch->gameObject(), g->transform_);
-    return g;
-  };
-  GameObject* root = copy(src, nullptr);
+  CopyState cs;
+  GameObject* root = copyTree(src, nullptr, sc, cs);
   RefRemap::setActive(outer);
-  for (RefBase* r : remap.refs) {
-    auto it = map.find(r->object());
-    if (it != map.end()) r->retarget(it->second);
-  }
+  for (RefBase* r : remap.refs)
+    if (Object* o = r->object())
+      if (Object* to = o->controlIfAny()->copy) r->retarget(to);
+  for (RefControl* ctl : cs.marked) ctl->copy = nullptr;
   root->name_ += "(Clone)";
   Transform& rt = *root->transform_;
   if (!parent || !worldStays) {
@@ -421,12 +458,9 @@ GameObject* Runtime::instantiate(const GameObject& src, Transform* parent, bool 
     }
   }
   sc->roots.push_back(&rt);
-  root->activeInHierarchy_ = false;
-  std::vector<GameObject*> objs;
-  collectTree(*root, objs);
-  for (GameObject* g : objs) g->activeInHierarchy_ = false;
+  for (GameObject* g : cs.objects) g->activeInHierarchy_ = false;
   if (batchDepth_ > 0)
-    for (GameObject* g : objs) batched_.push_back(g);
+    for (GameObject* g : cs.objects) batched_.push_back(g);
   if (parent) {
     const Vec3 wp = src.transform_->position();
     const Quat wr = src.transform_->rotation();
@@ -454,8 +488,10 @@ void Runtime::markPending(GameObject& go) {
   collectTree(go, objs);
   for (GameObject* g : objs) {
     g->pendingDestroy_ = true;
+    g->markDying();
     for (auto& c : g->components_) {
       c->pendingDestroy_ = true;
+      c->markDying();
       for (int k = 0; k < 3; ++k) removeFromList(*c, static_cast<ListKind>(k));
     }
   }
@@ -480,6 +516,7 @@ void Runtime::destroy(Object* o, float delay) {
     }
     if (c->pendingDestroy_) return;
     c->pendingDestroy_ = true;
+    c->markDying();
     for (int k = 0; k < 3; ++k) removeFromList(*c, static_cast<ListKind>(k));
   }
   destroyQueue_.push_back(o);
@@ -503,6 +540,7 @@ void Runtime::destroyImmediate(Object* o) {
 void Runtime::destroyComponentNow(Component& c) {
   Ref<Component> guard(c);
   c.pendingDestroy_ = true;
+  c.markDying();
   for (int k = 0; k < 3; ++k) removeFromList(c, static_cast<ListKind>(k));
   if (c.delivered_) {
     c.delivered_ = false;
@@ -512,7 +550,7 @@ void Runtime::destroyComponentNow(Component& c) {
   routines_.ownerDestroyed(c);
   if (c.awoken_) safeCall(c, "onDestroy", [&c] { c.onDestroy(); });
   if (!guard) return;
-  std::replace(startQueue_.begin(), startQueue_.end(), &c, static_cast<Component*>(nullptr));
+  unqueueStart(c);
   auto& comps = c.go_->components_;
   for (auto it = comps.begin(); it != comps.end(); ++it)
     if (it->get() == &c) {
@@ -541,7 +579,7 @@ void Runtime::destroyNow(GameObject& go) {
       for (size_t i = 0; i < g->components_.size() && r; ++i) {
         Component* c = g->components_[i].get();
         routines_.ownerDestroyed(*c);
-        if (c->awoken_ && !dynamic_cast<Transform*>(c)) safeCall(*c, "onDestroy", [c] { c->onDestroy(); });
+        if (c->awoken_ && c != g->transform_) safeCall(*c, "onDestroy", [c] { c->onDestroy(); });
       }
   if (!refs.front()) return;  // already freed by a callback
   Transform& t = *go.transform_;
@@ -553,11 +591,13 @@ void Runtime::destroyNow(GameObject& go) {
 }
 
 void Runtime::freeObject(GameObject* go) {
-  for (auto& c : go->components_)
-    std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Component*>(nullptr));
+  for (auto& c : go->components_) unqueueStart(*c);
   go->transform_->children_.clear();  // the whole subtree goes, children first
   size_t idx = go->index_;
-  if (idx < objects_.size() && objects_[idx].get() == go) objects_[idx].reset();
+  if (idx < objects_.size() && objects_[idx].get() == go) {
+    objects_[idx].reset();
+    ++freeSlots_;
+  }
 }
 
 void Runtime::flushDestroyQueue() {
@@ -582,7 +622,10 @@ void Runtime::flushDestroyQueue() {
       else if (auto* c = dynamic_cast<Component*>(o)) destroyComponentNow(*c);
     }
   }
-  // Compact the object list, keeping creation order.
+  // Compact the object list, keeping creation order, once freed slots make up half of it:
+  // a frame that destroys nothing (or little) does not pass over every object.
+  if (freeSlots_ * 2 <= objects_.size()) return;
+  freeSlots_ = 0;
   size_t w = 0;
   for (size_t r = 0; r < objects_.size(); ++r) {
     if (!objects_[r]) continue;
@@ -595,8 +638,12 @@ void Runtime::flushDestroyQueue() {
 
 void Runtime::unloadScene(SceneData& s) {
   ++tearingDown_;
+  // The roots leave the scene's list up front, so each destruction does not search it.
+  std::vector<Transform*> old;
+  old.swap(s.roots);
   std::vector<Ref<GameObject>> roots;
-  for (Transform* t : s.roots) roots.emplace_back(&t->gameObject());
+  roots.reserve(old.size());
+  for (Transform* t : old) roots.emplace_back(&t->gameObject());
   for (auto& r : roots)
     if (r) destroyNow(*r);
   --tearingDown_;

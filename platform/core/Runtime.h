@@ -112,7 +112,7 @@ class Runtime {
   std::vector<GameObject*> findGameObjectsWithTag(const std::string& tag) const;
   template <class T> T* findObjectOfType(bool includeInactive = false) const;
   template <class T> std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
-  size_t objectCount() const { return objects_.size(); }       ///< every object, templates included
+  size_t objectCount() const { return objects_.size() - freeSlots_; }  ///< every object, templates included
 
   // Scenes and templates.
   SceneManager& scenes() { return *scenes_; }
@@ -160,9 +160,15 @@ class Runtime {
   enum ListKind { kUpdate, kLate, kFixed };
   void addToList(Component& c, ListKind k);
   void removeFromList(Component& c, ListKind k);
-  void runList(ListKind k, const char* what, void (Component::*fn)());
+  template <int k> void runList(const char* what);  ///< one phase's callbacks over its dense list
   void runStarts();
+  void unqueueStart(Component& c);
   void activateTree(GameObject& root);
+  struct CopyState {
+    std::vector<RefControl*> marked;    // liveness cells of source objects, pointing at their copies
+    std::vector<GameObject*> objects;   // the copies, parents first
+  };
+  GameObject* copyTree(const GameObject& s, Transform* into, SceneData* sc, CopyState& cs);
   void collectTree(GameObject& go, std::vector<GameObject*>& out);
   void markPending(GameObject& go);
   void destroyNow(GameObject& go);
@@ -183,12 +189,13 @@ class Runtime {
   RoutineScheduler routines_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<TemplateRegistry> templates_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; freed slots are null until compacted
+  size_t freeSlots_ = 0;
   SceneData persistent_;
   SceneData templateScene_;
   std::unique_ptr<SceneData> active_;
   std::vector<Component*> lists_[3];
-  bool listDirty_[3] = {false, false, false};
+  size_t listHoles_[3] = {0, 0, 0};  // removed entries (null) not yet closed up
   std::vector<Component*> startQueue_;
   std::vector<Object*> destroyQueue_;
   struct Delayed { Ref<Object> target; double due; };

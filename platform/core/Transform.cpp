@@ -12,9 +12,12 @@ Transform::Transform(const Transform& o) : Component(o), lpos_(o.lpos_), lrot_(o
 
 namespace {
 uint64_t g_transformChanges = 0;  // lets the physics world skip its scan when nothing moved
+uint64_t g_parentChanges = 0;     // lets it skip looking for colliders' bodies when nothing was re-parented
 }  // namespace
 
 uint64_t Transform::globalChangeCount() { return g_transformChanges; }
+uint64_t Transform::hierarchyChangeCount() { return g_parentChanges; }
+void Transform::parentChanged() { ++g_parentChanges; }
 
 void Transform::markDirty() {
   ++changes_;

@@ -82,10 +82,12 @@ class Transform final : public Component {
   bool isChildOf(const Transform& other) const;        ///< self or a descendant of other
   uint64_t changeCount() const { return changes_; }    ///< grows whenever the world pose may have changed
   static uint64_t globalChangeCount();                 ///< grows whenever any transform's pose may have changed
+  static uint64_t hierarchyChangeCount();              ///< grows whenever any transform changes parent
 
  private:
   friend class Runtime;
   void markDirty();
+  static void parentChanged();  // counted by hierarchyChangeCount
   void updateWorld() const;
 
   Vec3 lpos_{0, 0, 0};

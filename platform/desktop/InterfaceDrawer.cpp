@@ -121,8 +121,7 @@ void InterfaceDrawer::draw(int targetWidth, int targetHeight) {
     Camera* camera;
   };
   std::vector<Root> roots;
-  for (Canvas* c : rt.findObjectsOfType<Canvas>()) {
-    if (!c->isRootCanvas()) continue;
+  for (Canvas* c : Canvas::rootCanvases(rt)) {
     c->refreshIfChanged();
     roots.push_back({c, c->eventCamera()});
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/EnabledRegistry.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/desktop/GlApi.h"
@@ -107,13 +108,13 @@ bool WorldDrawer::init(std::string& error) { return lit_.build(kLitVertex, kLitF
 WorldDrawer::Scene WorldDrawer::collect() {
   Scene s;
   Runtime& rt = Runtime::current();
-  for (Renderer* r : rt.findObjectsOfType<Renderer>())
+  for (Renderer* r : rt.module<EnabledRegistry<Renderer>>().live())
     if (!dynamic_cast<ParticleSystemRenderer*>(r)) s.renderers.push_back(r);
-  for (ParticleSystem* p : rt.findObjectsOfType<ParticleSystem>())
+  for (ParticleSystem* p : rt.module<EnabledRegistry<ParticleSystem>>().live())
     if (p->particleCount() > 0) s.particles.push_back(p);
   s.ambient = RenderSettings::ambientLight();
   Light* sun = nullptr;
-  for (Light* l : rt.findObjectsOfType<Light>())
+  for (Light* l : rt.module<EnabledRegistry<Light>>().live())
     if (l->lightType() == LightType::Directional && (!sun || l->intensity() > sun->intensity())) sun = l;
   if (sun) {
     s.toLight = (sun->transform().forward() * -1.0f).normalized();

@@ -815,11 +815,13 @@ void PhysicsWorld::syncTransforms() {
     }
     scene_->world.updateSingleAabb(b->rb_);
   }
+  // A collider knows its body; only a re-parenting somewhere can have moved it under another.
+  const bool reparented = Transform::hierarchyChangeCount() != seenParentChange_;
   for (Collider* c : colliders_) {
     if (c->dirty_) continue;
     Transform& t = c->transform();
     if (t.changeCount() == c->seenChange_) continue;
-    if (findBody(*c) != c->body_) {
+    if (reparented && findBody(*c) != c->body_) {
       markDirty(*c);  // moved under another body, or out of one
       continue;
     }
@@ -827,6 +829,7 @@ void PhysicsWorld::syncTransforms() {
   }
   prepare();
   seenGlobalChange_ = Transform::globalChangeCount();
+  seenParentChange_ = Transform::hierarchyChangeCount();
 }
 
 // ---------------------------------------------------------------- stepping

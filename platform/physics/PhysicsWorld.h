@@ -138,6 +138,7 @@ class PhysicsWorld : public RuntimeModule {
   std::vector<Rigidbody*> dirtyBodies_;
   std::vector<HingeJoint*> dirtyJoints_;
   uint64_t seenGlobalChange_ = ~0ull;
+  uint64_t seenParentChange_ = ~0ull;
   bool preparing_ = false;
 };
 

@@ -27,6 +27,9 @@ class Light final : public Behaviour {
   bool castsShadows() const { return shadows_; }
   void setCastsShadows(bool s) { shadows_ = s; }
 
+  void onEnable() override;    ///< registers it for drawing (EnabledRegistry<Light>)
+  void onDisable() override;   ///< leaves the registry
+
  private:
   LightType type_ = LightType::Directional;
   Color color_ = Color::white();

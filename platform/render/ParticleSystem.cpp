@@ -1,5 +1,8 @@
 #include "platform/render/ParticleSystem.h"
 
+#include "platform/core/EnabledRegistry.h"
+#include "platform/core/Runtime.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,10 +82,14 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::onEnable() {
+  gameObject().runtime().module<EnabledRegistry<ParticleSystem>>().add(*this);
   if (playOnAwake_) playSelf();
 }
 
-void ParticleSystem::onDisable() { stop(false, true); }
+void ParticleSystem::onDisable() {
+  if (auto* r = gameObject().runtime().findModule<EnabledRegistry<ParticleSystem>>()) r->remove(*this);
+  stop(false, true);
+}
 
 void ParticleSystem::advance(float dt) {
   for (float& l : particles_) l -= dt;

@@ -1,13 +1,21 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/base/Log.h"
+#include "platform/core/EnabledRegistry.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 
 namespace plat {
 
 Renderer::Renderer(const Renderer& o)
     : Behaviour(o), slots_(o.slots_), owned_(o.slots_.size(), false), sortingOrder_(o.sortingOrder_) {}
+
+void Renderer::onEnable() { gameObject().runtime().module<EnabledRegistry<Renderer>>().add(*this); }
+
+void Renderer::onDisable() {
+  if (auto* r = gameObject().runtime().findModule<EnabledRegistry<Renderer>>()) r->remove(*this);
+}
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const { return slots_.empty() ? nullptr : slots_[0]; }
 

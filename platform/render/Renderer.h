@@ -46,6 +46,9 @@ class Renderer : public Behaviour {
   /// Axis-aligned box around a local box under a matrix.
   static Bounds transformBounds(const Bounds& local, const Mat4& m);
 
+  void onEnable() override;    ///< registers it for drawing (EnabledRegistry<Renderer>); overrides call it
+  void onDisable() override;   ///< leaves the registry; overrides call it
+
  private:
   std::shared_ptr<Material> ownCopy(size_t slot);
 

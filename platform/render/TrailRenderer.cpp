@@ -28,6 +28,7 @@ Vec3 TrailRenderer::getPosition(int i) const {
 }
 
 void TrailRenderer::onEnable() {
+  Renderer::onEnable();
   // A trail switched back on starts from where the object is now.
   clear();
 }

@@ -16,11 +16,38 @@ uint64_t g_nextTweenId = 1;
 }
 
 TweenCore::TweenCore(Object* target, float duration)
-    : duration_(duration > 0 ? duration : 0), id_(g_nextTweenId++), target_(target) {
-  if (!target) kind_ = TargetKind::None;
-  else if (dynamic_cast<GameObject*>(target)) kind_ = TargetKind::GameObject;
-  else if (dynamic_cast<Component*>(target)) kind_ = TargetKind::Component;
-  else kind_ = TargetKind::Other;
+    : duration_(duration > 0 ? duration : 0),
+      target_(target),
+      targetHint_(target),
+      cellHint_(target ? target->controlIfAny() : nullptr),
+      id_(g_nextTweenId++) {
+  if (!target) {
+    kind_ = TargetKind::None;
+  } else if (auto* go = dynamic_cast<GameObject*>(target)) {
+    kind_ = TargetKind::GameObject;
+    bornDead_ = go->pendingDestroy();
+  } else if (auto* c = dynamic_cast<Component*>(target)) {
+    kind_ = TargetKind::Component;
+    bornDead_ = c->pendingDestroy();
+  } else {
+    kind_ = TargetKind::Other;
+  }
+}
+
+void TweenCore::prefetchState() const {
+  // The engine state and, for value tweens, the accessors and values that follow it.
+  const char* p = reinterpret_cast<const char*>(this);
+  __builtin_prefetch(p);
+  __builtin_prefetch(p + 64);
+  __builtin_prefetch(p + 128);
+}
+
+void TweenCore::prefetchTarget() const {
+  if (!cellHint_) return;
+  __builtin_prefetch(cellHint_);
+  // The first lines of the target: where a setter writes (a transform's pose and change count).
+  const char* t = static_cast<const char*>(targetHint_);
+  for (int line = 0; line < 4; ++line) __builtin_prefetch(t + 64 * line, 1);
 }
 
 void TweenCore::setLoops(int count, LoopType t) {
@@ -35,21 +62,9 @@ double TweenCore::fullDuration() const {
   return static_cast<double>(duration_) * loops_;
 }
 
-bool TweenCore::targetAlive() const {
-  switch (kind_) {
-    case TargetKind::None: return true;
-    case TargetKind::GameObject: {
-      auto* go = static_cast<GameObject*>(target_.object());
-      return go && !go->pendingDestroy();
-    }
-    case TargetKind::Component: {
-      auto* c = static_cast<Component*>(target_.object());
-      return c && !c->pendingDestroy();
-    }
-    case TargetKind::Other: return target_.object() != nullptr;
-  }
-  return false;
-}
+// The runtime marks the liveness cells that exist when a destruction is requested, so this is
+// one load; a tween made on an object already being destroyed holds a cell made after that.
+bool TweenCore::targetAlive() const { return kind_ == TargetKind::None || (!bornDead_ && target_.stays()); }
 
 bool TweenCore::matches(const Object& o) const {
   Object* t = target_.object();
@@ -74,6 +89,22 @@ void TweenCore::fire(const std::function<void()>& f, const char* what) {
   }
 }
 
+TweenCore::Callbacks& TweenCore::callbacks() {
+  if (!callbacks_) callbacks_ = std::make_unique<Callbacks>();
+  return *callbacks_;
+}
+
+void TweenCore::fireIf(std::function<void()> Callbacks::*f, const char* what) {
+  if (callbacks_ && (*callbacks_).*f) fire((*callbacks_).*f, what);
+}
+
+void TweenCore::fireKill() {
+  std::function<void()> onKill;
+  if (callbacks_) onKill = std::move(callbacks_->onKill);
+  endCallbacks();
+  if (onKill) fire(onKill, "kill");
+}
+
 void TweenCore::endCallbacks() {
   // Callbacks may hold handles to this tween; letting them go breaks such cycles.
   // A callback that is running (and ended its own tween) is let go when it returns.
@@ -82,10 +113,11 @@ void TweenCore::endCallbacks() {
 }
 
 void TweenCore::releaseCallbacks() {
-  onUpdate_ = nullptr;
-  onComplete_ = nullptr;
-  onKill_ = nullptr;
-  onStart_ = nullptr;
+  if (!callbacks_) return;
+  callbacks_->onUpdate = nullptr;
+  callbacks_->onComplete = nullptr;
+  callbacks_->onKill = nullptr;
+  callbacks_->onStart = nullptr;
 }
 
 void TweenCore::killQuiet() {
@@ -112,15 +144,13 @@ void TweenCore::kill(bool complete) {
     gotoTime(end);
     if (!complete_) {  // endless: the value sits on the loop's end, completion is still reported
       complete_ = true;
-      fire(onComplete_, "completion");
+      fireIf(&Callbacks::onComplete, "completion");
     }
     if (killed_) return;  // the completion callback killed it
   }
   killed_ = true;
   onKilled();
-  auto onKill = std::move(onKill_);
-  endCallbacks();
-  fire(onKill, "kill");
+  fireKill();
 }
 
 void TweenCore::advance(float dt) {
@@ -139,9 +169,7 @@ void TweenCore::advance(float dt) {
   if (complete_ && !killed_) {
     killed_ = true;
     onKilled();
-    auto onKill = std::move(onKill_);
-    endCallbacks();
-    fire(onKill, "kill");
+    fireKill();
   }
 }
 
@@ -150,7 +178,7 @@ void TweenCore::gotoTime(double t) {
   if (!started_) {
     started_ = true;
     setup();
-    fire(onStart_, "start");
+    fireIf(&Callbacks::onStart, "start");
     if (killed_ || !targetAlive()) return;
   }
   const double full = fullDuration();
@@ -174,12 +202,12 @@ void TweenCore::gotoTime(double t) {
     if (loopType_ == LoopType::Yoyo && (loop % 2) == 1) frac = 1 - frac;
     apply(Easing::evaluate(ease_, frac), loop);
   }
-  fire(onUpdate_, "update");
+  fireIf(&Callbacks::onUpdate, "update");
   if (killed_) return;  // the update callback stopped it
   const bool done = duration_ <= 0 || t >= full;
   if (done && !complete_) {
     complete_ = true;
-    fire(onComplete_, "completion");
+    fireIf(&Callbacks::onComplete, "completion");
   } else if (!done) {
     complete_ = false;
   }

@@ -5,6 +5,7 @@
 // Game code holds a Tween handle, never a TweenCore.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/core/Ref.h"
 #include "platform/tween/Easing.h"
@@ -28,10 +29,10 @@ class TweenCore {
   void setDelay(float s) { delay_ = s > 0 ? s : 0; }           ///< seconds before the first loop
   void setRelative(bool on) { relative_ = on; }                ///< end value taken as an offset from the start
   void setUnscaled(bool on) { unscaled_ = on; }                ///< advance on real time, ignoring the time scale
-  void setOnUpdate(std::function<void()> f) { onUpdate_ = std::move(f); }      ///< after each value change
-  void setOnComplete(std::function<void()> f) { onComplete_ = std::move(f); }  ///< once, at the end
-  void setOnKill(std::function<void()> f) { onKill_ = std::move(f); }          ///< when it stops for any reason but its target dying
-  void setOnStart(std::function<void()> f) { onStart_ = std::move(f); }        ///< once, after the delay, before the first value
+  void setOnUpdate(std::function<void()> f) { callbacks().onUpdate = std::move(f); }      ///< after each value change
+  void setOnComplete(std::function<void()> f) { callbacks().onComplete = std::move(f); }  ///< once, at the end
+  void setOnKill(std::function<void()> f) { callbacks().onKill = std::move(f); }          ///< when it stops for any reason but its target dying
+  void setOnStart(std::function<void()> f) { callbacks().onStart = std::move(f); }        ///< once, after the delay, before the first value
   void setPaused(bool p) { paused_ = p; }                      ///< a paused tween keeps its place
   /// Jumps to the "from" value now and plays toward the current value; false when this kind has no from.
   virtual bool applyFrom(bool relative);
@@ -41,6 +42,10 @@ class TweenCore {
   void killQuiet();                ///< stops without touching the target or calling anything
   void advance(float dt);          ///< one frame of dt seconds (delay first); kills itself once complete
   void gotoTime(double t);         ///< places the tween t seconds after its delay (used by sequences)
+  /// Asks the memory system for this tween's state (reads nothing: a tween stepped soon is a cache hit).
+  void prefetchState() const;
+  /// Asks for the target and its liveness cell (reads only this tween's own fields).
+  void prefetchTarget() const;
 
   // State.
   uint64_t id() const { return id_; }                        ///< unique for the run
@@ -70,16 +75,26 @@ class TweenCore {
   virtual void setup() {}                        ///< reads start values (once, when the tween starts)
   virtual void apply(float progress, int loop) = 0;  ///< writes the value for an eased progress, in loop `loop`
   virtual void onKilled() {}                     ///< after killing (sequences stop their parts)
+  /// What game code asked to be called; kept apart (made on first use) so the state a frame reads stays small.
+  struct Callbacks {
+    std::function<void()> onUpdate, onComplete, onKill, onStart;
+  };
+  void fireIf(std::function<void()> Callbacks::*f, const char* what);  ///< fires one of own callbacks if set
+  void fireKill();                               ///< lets go of the callbacks, then calls the kill callback
   void fire(const std::function<void()>& f, const char* what);  ///< calls a callback, logging a throw
   void endCallbacks();                           ///< drops the callbacks once no callback of this tween runs
   virtual void releaseCallbacks();               ///< drops every callback (and what it holds)
   float duration_;
 
  private:
-  enum class TargetKind { None, GameObject, Component, Other };
-  uint64_t id_;
+  enum class TargetKind : uint8_t { None, GameObject, Component, Other };
+  Callbacks& callbacks();
+  // What every frame reads comes first; the callbacks live out of line.
   Ref<Object> target_;
+  const void* targetHint_;  // the target's address, for prefetching only (never read through)
+  const void* cellHint_;    // its liveness cell's, which target_ keeps alive
   TargetKind kind_ = TargetKind::None;
+  bool bornDead_ = false;  // made on a target whose destruction was already requested
   Ease ease_ = Easing::kDefault;
   int loops_ = 1;
   LoopType loopType_ = LoopType::Restart;
@@ -95,7 +110,8 @@ class TweenCore {
   bool sequenced_ = false;
   bool releasePending_ = false;
   int firing_ = 0;
-  std::function<void()> onUpdate_, onComplete_, onKill_, onStart_;
+  uint64_t id_;
+  std::unique_ptr<Callbacks> callbacks_;
 };
 
 }  // namespace plat

@@ -21,17 +21,27 @@ Tween TweenModule::add(const std::shared_ptr<TweenCore>& t) {
 
 void TweenModule::animationPhase() {
   const FrameTime& ft = runtime().time();
-  // Tweens made during this pass (by callbacks) start with the next frame. Entries are only
-  // appended during the pass (kills just mark them), so each tween outlives its own step.
+  // One pass: advance each live tween and close the array up over those that ended. Tweens
+  // made during the pass (by callbacks) are appended and start with the next frame. Ended
+  // tweens are swapped behind the live ones rather than dropped, so the array has no empty
+  // entry while callbacks may look at it, and each tween outlives its own step.
+  // Tweens sit wherever they were made: their state is asked for 16 tweens ahead, and the
+  // target (whose address the state holds) 8 ahead, so each step finds them in the cache.
+  constexpr size_t kStateAhead = 16, kTargetAhead = 8;
   const size_t n = tweens_.size();
+  size_t live = 0;
   for (size_t i = 0; i < n; ++i) {
+    if (i + kStateAhead < n) tweens_[i + kStateAhead]->prefetchState();
+    if (i + kTargetAhead < n) tweens_[i + kTargetAhead]->prefetchTarget();
     TweenCore* t = tweens_[i].get();
     if (t->killed() || t->sequenced()) continue;
     t->advance(t->unscaled() ? ft.unscaledDeltaTime : ft.deltaTime);
+    if (t->killed() || t->sequenced()) continue;
+    if (live != i) tweens_[live].swap(tweens_[i]);
+    ++live;
   }
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
-                               [](const std::shared_ptr<TweenCore>& t) { return t->killed() || t->sequenced(); }),
-                tweens_.end());
+  for (size_t i = n; i < tweens_.size(); ++i) tweens_[live++].swap(tweens_[i]);
+  tweens_.resize(live);
 }
 
 int TweenModule::killAll(const Object& target, bool complete) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/base/Log.h"
+#include "platform/core/BlockAllocator.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
@@ -20,6 +21,12 @@ namespace plat {
 
 namespace {
 Transform* tf(Object* o) { return static_cast<Transform*>(o); }
+
+// Tweens made in bulk come from the block pools, so the engine's pass over them reads memory in order.
+template <class C, class... A>
+std::shared_ptr<C> makeTween(A&&... args) {
+  return std::allocate_shared<C>(BlockAllocator<C>(), std::forward<A>(args)...);
+}
 }  // namespace
 
 TweenModule* Tweens::engine() {
@@ -42,7 +49,7 @@ Tween Tweens::value(Object* target, std::function<T(Object*)> get, std::function
                     const T& end, float duration) {
   TweenModule* e = engine();
   if (!e) return {};
-  return e->add(std::make_shared<ValueTween<T>>(target, std::move(get), std::move(set), end, duration));
+  return e->add(makeTween<ValueTween<T>>(target, std::move(get), std::move(set), end, duration));
 }
 
 // ---------------------------------------------------------------- position
@@ -106,14 +113,14 @@ Tween Tweens::rotate(const Ref<Transform>& t, const Vec3& to, float d, RotateMod
   Transform* p = check(t, "rotate");
   TweenModule* e = p ? engine() : nullptr;
   if (!e) return {};
-  return e->add(std::make_shared<RotationTween>(*p, to, d, m, false));
+  return e->add(makeTween<RotationTween>(*p, to, d, m, false));
 }
 
 Tween Tweens::localRotate(const Ref<Transform>& t, const Vec3& to, float d, RotateMode m) {
   Transform* p = check(t, "localRotate");
   TweenModule* e = p ? engine() : nullptr;
   if (!e) return {};
-  return e->add(std::make_shared<RotationTween>(*p, to, d, m, true));
+  return e->add(makeTween<RotationTween>(*p, to, d, m, true));
 }
 
 Tween Tweens::scale(const Ref<Transform>& t, const Vec3& to, float d) {

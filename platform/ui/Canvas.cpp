@@ -1,6 +1,9 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "platform/base/Log.h"
+#include "platform/core/EnabledRegistry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -12,7 +15,14 @@
 namespace plat {
 
 void Canvas::awake() { refresh(); }
-void Canvas::onEnable() { refresh(); }
+void Canvas::onEnable() {
+  gameObject().runtime().module<EnabledRegistry<Canvas>>().add(*this);
+  refresh();
+}
+
+void Canvas::onDisable() {
+  if (auto* r = gameObject().runtime().findModule<EnabledRegistry<Canvas>>()) r->remove(*this);
+}
 
 void Canvas::lateUpdate() {
   if (isRootCanvas()) refreshIfChanged();
@@ -49,6 +59,12 @@ void Canvas::setScaleFactor(float f) {
 float Canvas::scaleFactor() const {
   if (auto* s = getComponent<CanvasScaler>(); s && s->isEnabled() && isRootCanvas()) return s->scaleFactor();
   return scaleFactor_;
+}
+
+std::vector<Canvas*> Canvas::rootCanvases(Runtime& rt) {
+  std::vector<Canvas*> out = rt.module<EnabledRegistry<Canvas>>().live();
+  out.erase(std::remove_if(out.begin(), out.end(), [](Canvas* c) { return !c->isRootCanvas(); }), out.end());
+  return out;
 }
 
 bool Canvas::isRootCanvas() const {

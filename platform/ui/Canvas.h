@@ -4,6 +4,8 @@
 // is placed in front of its camera at planeDistance, and a world canvas is
 // placed by its own Transform. Canvases are drawn in ascending sortingOrder;
 // a nested canvas joins its parent's order unless it overrides sorting.
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vec2.h"
@@ -11,6 +13,7 @@
 namespace plat {
 
 class Camera;
+class Runtime;
 
 class Canvas final : public Behaviour {
   PLAT_COMPONENT(Canvas, Behaviour)
@@ -34,6 +37,8 @@ class Canvas final : public Behaviour {
   void setScaleFactor(float f);                               ///< used without a CanvasScaler
   float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
 
+  /// Enabled canvases of live objects with no enabled canvas above them, in creation order (no scene search).
+  static std::vector<Canvas*> rootCanvases(Runtime& rt);
   bool isRootCanvas() const;                                  ///< no enabled canvas above it
   Canvas* rootCanvas();                                       ///< topmost enabled canvas on or above it
   Canvas* sortingCanvas();                                    ///< canvas whose sortingOrder applies to it
@@ -47,7 +52,8 @@ class Canvas final : public Behaviour {
   void refreshIfChanged();
 
   void awake() override;
-  void onEnable() override;
+  void onEnable() override;                                   ///< also registers it (EnabledRegistry<Canvas>)
+  void onDisable() override;                                  ///< leaves the registry
   void lateUpdate() override;                                 ///< follows screen, scale and camera changes
 
  private:

@@ -69,8 +69,7 @@ EventSystem::PointerSample EventSystem::sample() const {
 void EventSystem::frameBegin() { refreshCanvases(); }
 
 void EventSystem::refreshCanvases() const {
-  for (Canvas* c : runtime().findObjectsOfType<Canvas>())
-    if (c->isRootCanvas()) c->refreshIfChanged();
+  for (Canvas* c : Canvas::rootCanvases(runtime())) c->refreshIfChanged();
 }
 
 void EventSystem::sceneChanged() {
@@ -147,8 +146,7 @@ std::vector<RaycastResult> EventSystem::raycastAt(const Vec2& sp) const {
     bool overlay;
   };
   std::vector<Hit> hits;
-  for (Canvas* c : runtime().findObjectsOfType<Canvas>()) {
-    if (!c->isRootCanvas()) continue;
+  for (Canvas* c : Canvas::rootCanvases(runtime())) {
     c->refreshIfChanged();
     Camera* cam = c->eventCamera();
     bool overlay = cam == nullptr;

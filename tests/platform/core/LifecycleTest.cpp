@@ -186,6 +186,60 @@ TEST_F(Lifecycle, RemovedComponentIsGoneForLaterSearchesAtOnce) {
   EXPECT_EQ(countOf("a:onDestroy"), 1);
 }
 
+// A first-frame callback that destroys, at once, another new object whose first frame is due
+// in the same pass: that one never gets it (and is never touched again).
+class DestroysOtherInStart : public Behaviour {
+  PLAT_COMPONENT(DestroysOtherInStart, Behaviour)
+ public:
+  Ref<GameObject> victim;
+  void start() override {
+    trace().push_back("killer:start");
+    if (victim) gameObject().runtime().destroyImmediate(victim.get());
+  }
+};
+
+TEST_F(Lifecycle, ObjectDestroyedAtOnceByAnotherFirstFrameNeverGetsItsOwn) {
+  auto* killer = t->createObject("killer")->addComponent<DestroysOtherInStart>();
+  GameObject* victim = t->createObject("victim");
+  victim->addComponent<Tracer>();  // its first frame is due after the killer's
+  killer->victim = victim;
+  t->createObject("later")->addComponent<Tracer>();
+  trace().clear();
+  t.frame();
+  EXPECT_EQ(countOf("victim:start"), 0);
+  EXPECT_EQ(countOf("later:start"), 1);
+}
+
+// Destroying some of many objects over several frames keeps creation order for searches and
+// per-frame callbacks, and the object count exact, whether or not the runtime has tidied up.
+TEST_F(Lifecycle, DestructionKeepsCreationOrderAndCounts) {
+  const size_t before = t->objectCount();
+  std::vector<Ref<GameObject>> objs;
+  for (int i = 0; i < 12; ++i) {
+    objs.emplace_back(t->createObject("o" + std::to_string(i)));
+    objs.back()->addComponent<Tracer>();
+  }
+  t.frame();
+  for (int i : {1, 4, 5, 7, 8, 9, 10}) {
+    t->destroy(objs[static_cast<size_t>(i)].get());
+    t.frame();
+  }
+  EXPECT_EQ(t->objectCount(), before + 5);
+  t->createObject("o12")->addComponent<Tracer>();
+  t.frame();
+  trace().clear();
+  t.frame();
+  std::vector<std::string> found;
+  for (Tracer* tr : t->findObjectsOfType<Tracer>()) found.push_back(tr->name());
+  const std::vector<std::string> order{"o0", "o2", "o3", "o6", "o11", "o12"};
+  EXPECT_EQ(found, order);
+  std::vector<std::string> updates;
+  for (const std::string& e : trace())
+    if (e.size() > 7 && e.substr(e.size() - 7) == ":update") updates.push_back(e.substr(0, e.size() - 7));
+  EXPECT_EQ(updates, order);
+  EXPECT_EQ(t->objectCount(), before + 6);
+}
+
 class Thrower : public Behaviour {
   PLAT_COMPONENT(Thrower, Behaviour)
  public:

@@ -163,18 +163,24 @@ TEST_F(Tweening, KillAllStopsTheTweensOfOneTargetOnly) {
 }
 
 TEST_F(Tweening, TargetDestroyedMidwayStopsCleanly) {
-  for (bool immediate : {false, true}) {
-    SCOPED_TRACE(immediate);
+  enum class When { Deferred, Immediate, BeforeTheTweenWasMade };
+  for (When when : {When::Deferred, When::Immediate, When::BeforeTheTweenWasMade}) {
+    SCOPED_TRACE(static_cast<int>(when));
     GameObject* doomed = t->createObject("doomed");
+    // No handle to the object exists before its destruction is requested in the last case.
+    if (when == When::BeforeTheTweenWasMade) t->destroy(doomed);
     int calls = 0;
     Tween tw = Tweens::move(doomed->transform(), {3, 3, 3}, 1)
                    .onUpdate([&] { ++calls; })
                    .onComplete([&] { ++calls; })
                    .onKill([&] { ++calls; });
-    t.frames(4);
-    const int before = calls;
-    if (immediate) t->destroyImmediate(doomed);
-    else t->destroy(doomed);
+    int before = 0;
+    if (when != When::BeforeTheTweenWasMade) {
+      t.frames(4);
+      before = calls;
+      if (when == When::Immediate) t->destroyImmediate(doomed);
+      else t->destroy(doomed);
+    }
     t.frames(20);  // ASan reports any touch of the freed object
     EXPECT_FALSE(tw.isActive());
     EXPECT_EQ(calls, before);

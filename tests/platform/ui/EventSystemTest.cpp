@@ -207,5 +207,36 @@ TEST_F(PointerOverInterface, DestroyingTheButtonInItsClickIsSafe) {
   EXPECT_EQ(clicks["b"], 1);
 }
 
+// Canvases are kept registered as they are enabled and disabled: the pointer sees exactly the
+// enabled canvases of live objects, in the order of their objects' creation.
+TEST_F(PointerOverInterface, PointerSeesEnabledLiveCanvasesInCreationOrder) {
+  makeImage("first", kCentre, {200, 200});
+  GameObject* second = t->createObject("Canvas2");
+  Canvas* secondCanvas = second->addComponent<Canvas>();
+  makeImage("second", kCentre, {200, 200}, &second->transform());
+  auto names = [this] {
+    std::vector<std::string> out;
+    for (const RaycastResult& r : events->raycastAt(kCentre)) out.push_back(r.gameObject->name());
+    return out;
+  };
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(names(), (Names{"first", "second"}));
+  canvas->setEnabled(false);
+  EXPECT_EQ(names(), (Names{"second"}));
+  canvas->setEnabled(true);  // enabled again after the second: still listed first
+  EXPECT_EQ(names(), (Names{"first", "second"}));
+  secondCanvas->setEnabled(false);
+  EXPECT_EQ(names(), (Names{"first"}));
+  secondCanvas->setEnabled(true);
+  GameObject* copy = t->instantiate(*second);
+  EXPECT_EQ(names(), (Names{"first", "second", "second"}));
+  t->destroy(second);  // pending until the end of the frame: already out of the ray cast
+  EXPECT_EQ(names(), (Names{"first", "second"}));
+  t.frame();
+  t->destroyImmediate(copy);
+  canvasGo->setActive(false);
+  EXPECT_TRUE(names().empty());
+}
+
 }  // namespace
 }  // namespace plat::test

@@ -1,0 +1,90 @@
+#pragma once
+// Times a measured body and its anchor (a plain loop, the raw library) in
+// alternation inside one benchmark, so both see the same machine state, and
+// prints both per item beside their ratio. Runs of one family at growing N
+// also print the growth exponent against the family's first (smallest) run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace bench {
+
+/// Seconds one call of f takes.
+template <class F>
+double timed(F&& f) {
+  const auto a = std::chrono::steady_clock::now();
+  f();
+  const auto b = std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(b - a).count();
+}
+
+/// Records a family's smallest run and returns the exponent e of time ~ N^e from it (0 for the first run).
+inline double growthExponent(const std::string& family, double n, double seconds) {
+  static std::map<std::string, std::pair<double, double>> first;
+  auto it = first.find(family);
+  if (it == first.end() || n <= it->second.first) {
+    first[family] = {n, seconds};
+    return 0;
+  }
+  return std::log(seconds / it->second.second) / std::log(n / it->second.first);
+}
+
+/// Time of a run against the latest baseline run recorded under the same key (1 for a baseline).
+inline double ratioToBaseline(const std::string& key, bool isBaseline, double seconds) {
+  static std::map<std::string, double> base;
+  if (isBaseline) base[key] = seconds;
+  auto it = base.find(key);
+  return it == base.end() ? 0 : seconds / it->second;
+}
+
+/// Each iteration of the family's run (its benchmark name) runs body, then anchor, then (untimed) cleanup; the benchmark's time is the
+/// body's. `items` is the work of one call (objects, tweens), so the counters read per item.
+template <class Body, class Anchor, class Cleanup>
+void runAnchored(benchmark::State& st, const std::string& family, const std::string& anchorName, double items, Body&& body, Anchor&& anchor,
+                 Cleanup&& cleanup) {
+  double bodyTotal = 0, anchorTotal = 0;
+  for (auto _ : st) {
+    const double b = timed(body);
+    anchorTotal += timed(anchor);
+    bodyTotal += b;
+    st.SetIterationTime(b);
+    cleanup();
+  }
+  const double iters = static_cast<double>(st.iterations());
+  if (iters == 0) return;
+  const double perCall = bodyTotal / iters;
+  st.counters["ns_per_item"] = perCall / items * 1e9;
+  st.counters[anchorName + "_ns"] = anchorTotal / iters / items * 1e9;
+  st.counters["ratio"] = anchorTotal > 0 ? bodyTotal / anchorTotal : 0;
+  const double e = growthExponent(family, items, perCall);
+  if (e != 0) st.counters["exponent"] = e;
+}
+
+template <class Body, class Anchor>
+void runAnchored(benchmark::State& st, const std::string& family, const std::string& anchorName, double items, Body&& body, Anchor&& anchor) {
+  runAnchored(st, family, anchorName, items, body, anchor, [] {});
+}
+
+/// The same without an anchor: per-item time and the growth exponent only. setup runs
+/// untimed before each timed body (a teardown needs a fresh thing to tear down).
+template <class Setup, class Body>
+void runScaling(benchmark::State& st, const std::string& family, double items, Setup&& setup, Body&& body) {
+  double total = 0;
+  for (auto _ : st) {
+    setup();
+    const double b = timed(body);
+    total += b;
+    st.SetIterationTime(b);
+  }
+  const double iters = static_cast<double>(st.iterations());
+  if (iters == 0) return;
+  st.counters["ns_per_item"] = total / iters / items * 1e9;
+  const double e = growthExponent(family, items, total / iters);
+  if (e != 0) st.counters["exponent"] = e;
+}
+
+}  // namespace bench
