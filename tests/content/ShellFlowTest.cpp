@@ -94,12 +94,15 @@ TEST_F(FreshGame, TheMenuScriptClaimsAnAchievementAndBrowsesTheLeaderboardTabs) 
       [&] {
         plat::test::answerAds(t, *scripted.ads);
         scripted.social->answerSignIn(plat::SignInStatus::Success);
+        scripted.flush();
       },
       [&] {
         bannerWithAchievements |= t->find("AchievementsPanel") && plat::test::bannerShown(*scripted.ads);
         // The game-services account takes every score report.
         for (; reportsAnswered < scripted.social->calls().count("reportScore"); ++reportsAnswered)
           scripted.social->answerReport(true);
+        // Answers reach the game in the next frame however busy the library's threads are.
+        scripted.flush();
       });
   EXPECT_TRUE(bannerWithAchievements) << "the achievements page shows the banner while it is open";
   EXPECT_EQ(run.skipped, 0);

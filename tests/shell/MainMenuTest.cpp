@@ -161,6 +161,15 @@ TEST_F(Menu, AnInterruptedEntranceStillEndsInTheAuthoredLayout) {
 
 TEST_F(Menu, AMenuWithoutItsElementsSkipsThemAndStopsNothing) {
   startAt("Intro");
+  {
+    // The intro's remote settings read fails (no reply is scripted) on the library's thread: let it end
+    // before the capture, so only what the bare menu logs is counted.
+    plat::LogCapture settled;
+    for (int i = 0; i < 200 && !settled.contains("remote settings not read"); ++i) {
+      scripted.flush();
+      t.frame();
+    }
+  }
   plat::LogCapture log;
   auto* bare = t->createObject("BareMenu")->addComponent<Main_menu>();
   t.frame();
