@@ -130,16 +130,30 @@ PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam) {
   hud->CleanerPopup = notice(rt, "CleanerPopup", pt, "Nothing to clean up", h * 0.55f);
   hud->DrillPopup = notice(rt, "DrillPopup", pt, "No hidden hole left", h * 0.55f);
   hud->NoCoinsPop = notice(rt, "NoCoinsPop", pt, "Not enough coins", h * 0.3f);
+  hud->AutoFillFillTipPopUP = notice(rt, "AutoFillFillTipPopUP", pt, "No container to fill now", h * 0.55f);
+  // The drone: its offer, the armed message and the no-space notice; its model and pick-up effect.
+  hud->droneTipPopUp = popup(rt, "droneTipPopUp", pt, "Send the drone for a container?");
+  SceneUi::button(rt, "YesButton", hud->droneTipPopUp->transform(), Vec2(w / 2, h * 0.45f), "Yes", hud,
+                  &PauseManager::AgreeDroneTip);
+  SceneUi::button(rt, "NoButton", hud->droneTipPopUp->transform(), Vec2(w / 2, h * 0.35f), "No", hud,
+                  &PauseManager::CloseDroveTipPopup);
+  hud->droneTipMessage = notice(rt, "droneTipMessage", pt, "Tap a waiting container", h * 0.78f);
+  hud->droneTipNoSpace = notice(rt, "droneTipNoSpace", pt, "No free slot for the drone", h * 0.55f);
+  hud->dronePrefab = JamTemplates::get(rt, JamTemplates::kDrone);
+  hud->dronePickPueffect = JamTemplates::get(rt, JamTemplates::kCollectEffect);
   return hud;
 }
 
 void LevelHud::buildBoosterBar(plat::Runtime& rt, PauseManager& hud, plat::Transform& parent) {
   const float w = SceneUi::kWidth;
-  const HudOp ops[kBoosterCount] = {&PauseManager::Use_Hammer, &PauseManager::Use_cleaner, &PauseManager::Add_Hole,
-                                    &PauseManager::ChangeScrews};
-  plat::Ref<plat::Text>* counts[kBoosterCount] = {&hud.H_count, &hud.C_count, &hud.D_count, &hud.shuffle_count};
-  plat::Ref<GameObject>* plus[kBoosterCount] = {&hud.plusBtn_Hammer, &hud.plusBtn_Cleaner, &hud.plusBtn_Drill,
-                                                &hud.plusBtn_Shuffle};
+  const HudOp ops[kBoosterCount] = {&PauseManager::Use_Hammer,   &PauseManager::Use_cleaner,
+                                    &PauseManager::Add_Hole,     &PauseManager::ChangeScrews,
+                                    &PauseManager::DronePowerUp, &PauseManager::AutoFillFullPowerUp};
+  plat::Ref<plat::Text>* counts[kBoosterCount] = {&hud.H_count,         &hud.C_count,       &hud.D_count,
+                                                  &hud.shuffle_count,   &hud.Drone_countText,
+                                                  &hud.AutoFillFill_countText};
+  plat::Ref<GameObject>* plus[kBoosterCount] = {&hud.plusBtn_Hammer,  &hud.plusBtn_Cleaner, &hud.plusBtn_Drill,
+                                                &hud.plusBtn_Shuffle, &hud.plusBtn_Drone,   &hud.plusBtn_FillFull};
   const Vec2 size(kButtonSize, kButtonSize);
   std::vector<Vec2> centres;
   for (int i = 0; i < kBoosterCount; ++i) {
@@ -177,11 +191,17 @@ void LevelHud::buildBuyPopups(plat::Runtime& rt, PauseManager& hud, plat::Transf
        opName(&P::close_buy_drill_popup), "Buy a drill"},
       {"buy_ShufflePower_popup", opName(&P::BuyShufflePOwer), {}, opName(&P::WatchVideoShufflePower),
        opName(&P::CloseShufflePopUp), "Buy a shuffle"},
+      {"buy_Drone_popup", opName(&P::BuyDronePower), {}, opName(&P::WatchVideoDronePower),
+       opName(&P::CloseBuyDronePopUp), "Buy a drone"},
+      {"buy_AutoFillFill_popup", opName(&P::BuyAutoFillFullPower), {}, opName(&P::WatchVideoAutoFillFullPower),
+       opName(&P::CloseAutoFillFullPopUp), "Buy a fill"},
   };
-  plat::Ref<GameObject>* popups[kBoosterCount] = {&hud.buy_hammer_popup, &hud.buy_Cleaner_popup,
-                                                  &hud.buy_Drill_popup, &hud.buy_ShufflePower_popup};
+  plat::Ref<GameObject>* popups[kBoosterCount] = {&hud.buy_hammer_popup,       &hud.buy_Cleaner_popup,
+                                                  &hud.buy_Drill_popup,        &hud.buy_ShufflePower_popup,
+                                                  &hud.buy_Drone_popup,        &hud.buy_AutoFillFill_popup};
   plat::Ref<plat::Text>* coinLabels[kBoosterCount] = {&hud.Hammer_Coin_Score_Txt, &hud.Cleaner_Coin_Score_Txt,
-                                                      &hud.Drill_Coin_Score_Txt, &hud.shuffle_Coin__Txt};
+                                                      &hud.Drill_Coin_Score_Txt,  &hud.shuffle_Coin__Txt,
+                                                      &hud.Drone_Coin_Txt,        &hud.AutoFillFill_Coin__Txt};
   for (int i = 0; i < kBoosterCount; ++i) {
     const BoosterWiring& wire = wiring[i];
     GameObject* p = popup(rt, wire.name, parent, wire.title);

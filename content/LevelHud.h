@@ -23,8 +23,8 @@ class LevelHud {
   static constexpr float kBarY = 170;          ///< centre height of the booster bar, pixels
   static constexpr float kButtonSize = 170;    ///< booster button edge, pixels
   /// Booster bar order; the tutorial's booster hints address the blockers by this index.
-  static constexpr const char* kBoosters[] = {"Hammer", "Cleaner", "Drill", "Shuffle"};
-  static constexpr int kBoosterCount = 4;
+  static constexpr const char* kBoosters[] = {"Hammer", "Cleaner", "Drill", "Shuffle", "Drone", "Fill"};
+  static constexpr int kBoosterCount = 6;
 
   /// Builds the display; `cam` places the lock icons over the slots. Returns the display component.
   static PauseManager* build(plat::Runtime& rt, plat::Camera& cam);
