@@ -174,5 +174,22 @@ TEST_F(BufferRowTest, ADockingDueAfterTheResultChangesNothing) {
   EXPECT_FALSE(showing(display->watchvideo_screwContainer));
 }
 
+TEST_F(BufferRowTest, AScrewInThatCompletesAfterAContainerClaimedTheBufferedScrewDoesNothing) {
+  build({.queue = {kBlue}, .bufferHoles = 2});
+  ASSERT_TRUE(stepUntil([&] { return !cm->movedContainers.empty(); }));
+  ScrewForJam* screw = makeScrew(colorOf(kRed), bufferRow->holes[0].get(), "Seating");
+  bufferRow->holeStatus[0] = true;
+  screw->reservedHole = bufferRow->holes[0];
+  t.frame();
+  screw->ScrewIn();  // the screw-in of a screw that has just landed in the buffer row
+  plat::Transform* elsewhere = bufferRow->holes[1].get();
+  screw->reservedHole = elsewhere;  // a container claimed it before the screw-in completed
+  plat::LogCapture cap;
+  t.seconds(1.0f);
+  EXPECT_FALSE(bufferRow->DoesHaveScrew(&screw->transform())) << "not recorded as seated";
+  EXPECT_FALSE(screw->isAnimating);
+  EXPECT_EQ(cap.count(plat::LogLevel::Warning) + cap.count(plat::LogLevel::Error), 0);
+}
+
 }  // namespace
 }  // namespace jamtest
