@@ -3,6 +3,8 @@
 // due after the level's result.
 #include "ContainerLevelFixture.h"
 #include "jam/NonColoredLastScrewPopUp.h"
+#include "jam/ContainerLock.h"
+#include "jam/LockIconClickHandler.h"
 #include "platform/base/LogCapture.h"
 
 namespace jamtest {
@@ -189,6 +191,20 @@ TEST_F(BufferRowTest, AScrewInThatCompletesAfterAContainerClaimedTheBufferedScre
   EXPECT_FALSE(bufferRow->DoesHaveScrew(&screw->transform())) << "not recorded as seated";
   EXPECT_FALSE(screw->isAnimating);
   EXPECT_EQ(cap.count(plat::LogLevel::Warning) + cap.count(plat::LogLevel::Error), 0);
+}
+
+TEST_F(BufferRowTest, ALockIconPressIsHandledByItsOwnLockNotTheLastOneCreated) {
+  build({.queue = {kBlue}, .bufferHoles = 2});
+  ASSERT_EQ(ContainerLock::instance.get(), slot(4)->getComponent<ContainerLock>());
+  plat::GameObject* icon = t->createObject("LockIcon", slot(0));
+  auto* handler = icon->addComponent<LockIconClickHandler>();
+  plat::LogCapture cap;
+  handler->onPointerDown();
+  EXPECT_EQ(handler->lock.get(), slot(0)->getComponent<ContainerLock>());
+  EXPECT_TRUE(cap.contains("opens slot 0"));
+  plat::GameObject* stray = t->createObject("StrayIcon");
+  stray->addComponent<LockIconClickHandler>()->onPointerDown();
+  EXPECT_TRUE(cap.contains("StrayIcon tried to unlock"));
 }
 
 }  // namespace
