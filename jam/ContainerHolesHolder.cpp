@@ -119,6 +119,7 @@ bool ContainerHolesHolder::UnReserveHole(Transform* hole) {
   const int i = HoleIndex(hole);
   if (i < 0 || static_cast<size_t>(i) >= holeStatus.size() || !holeStatus[static_cast<size_t>(i)]) return false;
   holeStatus[static_cast<size_t>(i)] = false;
+  refreshWarning();  // a freed buffer hole withdraws a rescue offer made while the row was full
   return true;
 }
 
@@ -134,6 +135,15 @@ int ContainerHolesHolder::ReservedHoleCount() const {
 
 void ContainerHolesHolder::refreshWarning() const {
   if (ContainersManager::instance) ContainersManager::instance->CheckWarningEffect();
+}
+
+void ContainerHolesHolder::onPointerTap() {
+  PauseManager* display = PauseManager::instance.get();
+  ContainersManager* cm = ContainersManager::instance.get();
+  if (!display || !cm || !display->isDroneActive || display->IsSetContainer) return;
+  // Only a container still waiting in the queue can be carried.
+  if (transform().parent() != &cm->transform()) return;
+  display->SelectContainerForDrone(this);
 }
 
 void ContainerHolesHolder::CleanerPowerUP() {

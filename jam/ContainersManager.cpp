@@ -260,6 +260,17 @@ void ContainersManager::MoveNextContainerToFinalPos() {
   if (!contains(containers, next)) containers.emplace_back(next);
 }
 
+bool ContainersManager::MoveContainerObject(ContainerHolesHolder* container) {
+  if (!container || refuseLateWork("a drone delivery")) return false;
+  Transform* slot = GetAvailableFinalPosition();
+  if (!slot) return false;
+  reservedFinalPositions.emplace_back(slot);
+  if (!contains(movedContainers, container)) movedContainers.emplace_back(container);
+  if (!contains(containers, container)) containers.emplace_back(container);
+  startRoutine(MoveContainer(plat::Ref<Transform>(&container->transform()), plat::Ref<Transform>(slot), false));
+  return true;
+}
+
 void ContainersManager::MoveNextContainerToFinalPos_watchAd(plat::GameObject* targetobj) {
   if (!targetobj) {
     plat::Log::error("ContainersManager: no target slot for the watched-ad container");
@@ -280,10 +291,12 @@ void ContainersManager::AddContainer(ContainerHolesHolder* container) {
   if (container && !contains(movedContainers, container)) movedContainers.emplace_back(container);
 }
 
-plat::Routine ContainersManager::MoveContainer(plat::Ref<Transform> container, plat::Ref<Transform> targetPosition) {
+plat::Routine ContainersManager::MoveContainer(plat::Ref<Transform> container, plat::Ref<Transform> targetPosition,
+                                               bool fromQueueStart) {
   if (auto* bank = soundBank(*this)) bank->PlaySound_VuvudUze_ContainerIn();
   container->setParent(nullptr, true);
-  const plat::Vec3 from = movementOfContainerStartsFromHere ? movementOfContainerStartsFromHere->position()
+  const plat::Vec3 from = movementOfContainerStartsFromHere && fromQueueStart
+                              ? movementOfContainerStartsFromHere->position()
                                                             : container->position();
   container->setPosition(from);
   float elapsed = 0;
@@ -499,8 +512,7 @@ Transform* ContainersManager::ReserveNextEmptyHoleByColor(const plat::Color& col
   if (kept) {
     if (Transform* hole = kept->GetNextEmptyHole()) {
       kept->ReserveNextEmptyHole();
-      if (auto* root = Vantorel::ShowcaseParent::Find(*this))
-        if (auto* left = root->getComponentInChildren<ScrewsLeftCounter>()) left->DecreaseCounter();
+      countOffScrew();
       startRoutine(DelayedAddCoinScore(1.0f, 1));
       return hole;
     }
@@ -600,8 +612,21 @@ void ContainersManager::CheckIfAllNonColoredHolesAreFilled() {
   }
 }
 
+bool ContainersManager::IsBufferRowFull() const { return nonColoredHoles && !nonColoredHoles->HasFreeHole(); }
+
+void ContainersManager::WithdrawRescueOffers() {
+  PauseManager* display = PauseManager::instance.get();
+  if (!display) return;
+  for (auto* offer : {&display->watchvideo_clearHoles, &display->watchvideo_screwContainer})
+    if (*offer && (*offer)->activeSelf()) {
+      plat::Log::info("ContainersManager: the buffer row has room again; ", (*offer)->name(), " is withdrawn");
+      (*offer)->setActive(false);
+    }
+}
+
 void ContainersManager::CheckWarningEffect() {
   if (!nonColoredHoles || levelEnded) return;
+  if (nonColoredHoles->HasFreeHole()) WithdrawRescueOffers();
   const int n = nonColoredHoles->NonColorHolesCount();
   const int count = static_cast<int>(nonColoredHoles->holes.size());
   if (n >= count - 1) showWarning(count);
@@ -685,8 +710,14 @@ void ContainersManager::CheckAutoFillFull() {
     Transform* hole = target->GetNextEmptyHole();
     if (!hole) break;
     target->ReserveNextEmptyHole();
+    countOffScrew();  // a screw the fill sends to its container is off the screws-left label
     s->AutoFill(hole);
   }
+}
+
+void ContainersManager::countOffScrew() {
+  if (auto* root = Vantorel::ShowcaseParent::Find(*this))
+    if (auto* left = root->getComponentInChildren<ScrewsLeftCounter>()) left->DecreaseCounter();
 }
 
 bool ContainersManager::UnReserveHoleByColor(const plat::Color& color, Transform* hole) {

@@ -71,6 +71,8 @@ class ContainersManager : public plat::Behaviour {
 
   // Queue, slots and departures.
   void MoveNextContainerToFinalPos();                              ///< choose the next container and send it
+  bool MoveContainerObject(ContainerHolesHolder* container);       ///< docks this container in the next free slot;
+                                                                   ///< false (nothing done) when no slot is free
   plat::Transform* GetAvailableFinalPosition() const;              ///< the next free slot, or null
   void CheckIfContainerIsFull(plat::Transform* latestAddedScrew);  ///< a screw seated: full check
   void MoveOutOfGame(plat::Transform* container);                  ///< start a full container's departure
@@ -96,7 +98,9 @@ class ContainersManager : public plat::Behaviour {
   void SubCoinScore(int amount);                    ///< GameData::SpendCoins (refused when short), then the effect
   void TryToGetPiecesFromNonColoredHolesHolder();   ///< offer buffered screws to docked containers
   void CheckIfAllNonColoredHolesAreFilled();        ///< the buffer row check (delayed call)
-  void CheckWarningEffect();                        ///< shows or hides the buffer warning
+  void CheckWarningEffect();                        ///< shows or hides the buffer warning; withdraws the rescue offers once the row has room
+  bool IsBufferRowFull() const;                     ///< the buffer row exists and has no free hole
+  void WithdrawRescueOffers();                      ///< hides the buffer-full rescue offers
   bool IsParkingFull() const;                       ///< no slot to bring a container into
   bool CanFull();                                   ///< the fill booster has a container
   void CheckAutoFillFull();                         ///< the fill booster's effect
@@ -118,11 +122,14 @@ class ContainersManager : public plat::Behaviour {
   ContainerHolesHolder* chooseNextContainer();
   std::vector<ScrewForJam*> screwsOnModel() const;
   void showWarning(int holeCount);
-  plat::Routine MoveContainer(plat::Ref<plat::Transform> container, plat::Ref<plat::Transform> targetPosition);
+  // Slides a container into its slot, from the queue's start or (fromQueueStart false) from where it is.
+  plat::Routine MoveContainer(plat::Ref<plat::Transform> container, plat::Ref<plat::Transform> targetPosition,
+                              bool fromQueueStart = true);
   plat::Routine DelayedCheckContainerFull(plat::Ref<plat::Transform> latestAddedScrew);
   plat::Routine MoveOutCoroutine(plat::Ref<plat::Transform> container);
   plat::Routine DelayedAddCoinScore(float delay, int amount);
   void showCoins();  // mirror and own label := the coins
+  void countOffScrew();  // one screw less on the screws-left label
 
   int coinsListener_ = 0;  // id of the GameData::CountsChanged listener, 0 when none
 };

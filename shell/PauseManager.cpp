@@ -6,6 +6,7 @@
 #include "framework/LevelManager.h"
 #include "framework/SoundsManagerForTemplate.h"
 #include "jam/BoosterManager.h"
+#include "jam/ContainerHolesHolder.h"
 #include "jam/ColorChoseHandler.h"
 #include "jam/ContainerLock.h"
 #include "jam/ContainersManager.h"
@@ -19,6 +20,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -145,10 +147,13 @@ void PauseManager::registerOps(plat::OpTable<PauseManager>& t) {
   t.add("CloseDroveTipPopup", &PauseManager::CloseDroveTipPopup);
   t.add("CloseDroveTip", &PauseManager::CloseDroveTip);
   t.add("CloseDroneTip", &PauseManager::CloseDroneTip);
+  t.add("StopDrone", &PauseManager::StopDrone);
   t.add("PlayEffect", &PauseManager::PlayEffect);
   t.add("watchvideo", &PauseManager::watchvideo);
   t.add("unlockAfterWatchAd", &PauseManager::unlockAfterWatchAd);
   t.add("ContainerUnlock", &PauseManager::ContainerUnlock);
+  t.add("RescueSlotAfterWatchAd", &PauseManager::RescueSlotAfterWatchAd);
+  t.add("Tweening_cleaner", &PauseManager::Tweening_cleaner);
   t.add("Clear_holes_after_WatchAd", &PauseManager::Clear_holes_after_WatchAd);
   t.add("CleareScrews", &PauseManager::CleareScrews);
   t.add("closeLifeSaveNonmatchedScrewRemove_popup", &PauseManager::closeLifeSaveNonmatchedScrewRemove_popup);
@@ -277,10 +282,9 @@ void PauseManager::CloseHammerPopup() {
 
 void PauseManager::popup_close() {
   buttonSound();
-  // Cancelling the armed hammer gives back the hammer its arming took. The hammer booster is not
-  // built yet, so no hammer was ever armed or taken: only the hint closes.
-  hide(HammerPopup);
-  plat::Log::warning("PauseManager: the hammer booster is not available; nothing to cancel");
+  // The booster manager gives back a hammer that was charged and broke nothing.
+  if (BoosterManager* bm = BoosterManager::instance.get()) bm->closepop();
+  else hide(HammerPopup);
 }
 
 void PauseManager::ShowPopup(plat::Ref<plat::GameObject> popUp, float delay) {
@@ -332,14 +336,13 @@ void PauseManager::ActiveBgOBject() {
 // Booster effects
 
 void PauseManager::useHammer() {
-  // Arming the hammer (and charging it on the next frame) belongs to the booster manager's hammer,
-  // which is not built yet.
-  plat::Log::warning("PauseManager: the hammer booster is not available yet");
+  if (BoosterManager* bm = BoosterManager::instance.get()) bm->Breaking_part();
+  else plat::Log::error("PauseManager: no booster manager to run the hammer");
 }
 
 void PauseManager::useCleaner() {
-  // Sweeping the buffer row belongs to the booster manager's cleaner, which is not built yet.
-  plat::Log::warning("PauseManager: the cleaner booster is not available yet");
+  if (BoosterManager* bm = BoosterManager::instance.get()) bm->ScrewRemove();
+  else plat::Log::error("PauseManager: no booster manager to run the cleaner");
 }
 
 void PauseManager::useDrill() {
@@ -362,12 +365,8 @@ void PauseManager::OpenBuyPopup(PowerUpsType type) {
 // ---------------------------------------------------------------------------------------------
 // Booster buttons
 
-void PauseManager::Use_Hammer() {
-  buttonSound();
-  if (GameData::BoosterCount(storedKey(PowerUpsType::hammer)) <= 0) OpenBuyPopup(PowerUpsType::hammer);
-  else useHammer();
-  hideHand();
-}
+// The booster manager's hammer plays the button sound, offers the buy popup at 0 and hides the hand.
+void PauseManager::Use_Hammer() { useHammer(); }
 
 void PauseManager::Use_cleaner() {
   buttonSound();
@@ -569,127 +568,4 @@ void PauseManager::WatchVideoDronePower() {
   showRewardAd("a drone", [self = plat::Ref<PauseManager>(this)] {
     if (self) self->ClaimDronePower();
   });
-}
-
-// ---------------------------------------------------------------------------------------------
-// Popups of the drone and the rescues, the shuffle effect
-
-void PauseManager::CloseallPopups() {
-  for (auto* p : {&HammerPopup, &CleanerPopup, &DrillPopup, &buy_AutoFillFill_popup, &buy_Cleaner_popup,
-                  &buy_Drone_popup, &buy_ShufflePower_popup, &WatchvideoPopUp, &watchvideo_screwContainer,
-                  &watchvideo_clearHoles, &droneTipPopUp, &droneTipMessage, &droneTipNoSpace})
-    hide(*p);
-  // An armed drone stays armed and keeps its message.
-  if (isDroneActive && droneTipMessage) droneTipMessage->setActive(true);
-  else CloseDroveTip();
-}
-
-void PauseManager::AgreeDroneTip() {
-  buttonSound();
-  if (isDroneActive) return;
-  isDroneActive = true;
-  plat::Log::info("Drone Power Activated! Tap a container to use.");
-  hide(droneTipPopUp);
-  show(droneTipMessage, true);
-}
-
-void PauseManager::CloseDroveTipPopup() {
-  buttonSound();
-  CloseDroveTip();
-}
-
-void PauseManager::CloseDroveTip() {
-  if (!droneTipPopUp) return;
-  isDroneActive = false;
-  droneTipPopUp->setActive(false);
-}
-
-void PauseManager::CloseDroneTip() { hide(droneTipNoSpace); }
-
-void PauseManager::PlayEffect() {
-  if (!shuffelEffect) return;
-  plat::Ref<plat::Image> img = shuffelEffect;
-  plat::Ref<plat::Transform> tr(&img->transform());
-  plat::RectTransform* rect = plat::RectTransform::of(img->gameObject());
-  plat::Ref<plat::RectTransform> rectRef(rect);
-  plat::Tweens::killAll(plat::Ref<plat::Object>(&img->gameObject()));
-  plat::Tweens::killAll(plat::Ref<plat::Object>(img.get()));
-  plat::Tweens::killAll(plat::Ref<plat::Object>(rect));
-  plat::Tweens::killAll(plat::Ref<plat::Object>(tr.get()));
-  Shuffling = true;
-  img->gameObject().setActive(true);
-  img->setColor(plat::Color(1, 1, 1, 0));
-  tr->setLocalScale(plat::Vec3::zero());
-  if (startPos) rect->setAnchoredPosition(startPos->anchoredPosition());
-  tr->setLocalRotation(plat::Quat::identity());
-  const plat::Vec2 target = targetPos ? targetPos->anchoredPosition() : rect->anchoredPosition();
-
-  plat::Ref<PauseManager> self(this);
-  plat::Sequence seq = plat::Tweens::sequence();
-  seq.append(plat::Tweens::fade(plat::Ref<plat::Graphic>(img.get()), 1, fadeDuration))
-      .join(plat::Tweens::scale(tr, 1.0f, scaleDuration))
-      .join(plat::Tweens::anchoredMove(rectRef, target, rotateDuration))
-      .append(plat::Tweens::localRotate(tr, plat::Vec3(0, 0, -360), rotateDuration, plat::RotateMode::Beyond360))
-      .append(plat::Tweens::fade(plat::Ref<plat::Graphic>(img.get()), 0, fadeOutDuration))
-      .join(plat::Tweens::scale(tr, 0.0f, scaleDuration));
-  seq.ease(plat::Ease::InOutSine).onComplete([self, img] {
-    if (img) img->gameObject().setActive(false);
-    if (self) self->Shuffling = false;
-  });
-}
-
-void PauseManager::watchvideo(int slot) {
-  TT = slot;
-  CloseallPopups();
-  if (WatchvideoPopUp) WatchvideoPopUp->setActive(true);
-  hideHand();
-}
-
-void PauseManager::unlockAfterWatchAd() {
-  buttonSound();
-  showRewardAd("a parking slot", [self = plat::Ref<PauseManager>(this)] {
-    if (self) self->ContainerUnlock();
-  });
-}
-
-void PauseManager::ContainerUnlock() {
-  buttonSound();
-  plat::Log::info("WatchaddUnlock", TT);
-  if (ContainersManager* cm = ContainersManager::instance.get()) {
-    auto lockAt = [cm](int i) -> ContainerLock* {
-      if (i < 0 || i >= static_cast<int>(cm->containersPos.size())) return nullptr;
-      return cm->containersPos[static_cast<size_t>(i)].get();
-    };
-    ContainerLock* lock = TT != 0 ? lockAt(TT) : nullptr;
-    if (!lock || !lock->isLocked) {
-      lock = nullptr;
-      for (int i : {2, 3, 4})
-        if (ContainerLock* l = lockAt(i); l && l->isLocked) { lock = l; break; }
-    }
-    if (lock) lock->UnlockContainer();
-  } else {
-    plat::Log::error("PauseManager: no container manager to unlock a slot in");
-  }
-  hide(WatchvideoPopUp);
-  hide(watchvideo_screwContainer);
-  TT = 0;
-}
-
-void PauseManager::Clear_holes_after_WatchAd() {
-  buttonSound();
-  showRewardAd("clearing the buffer row", [self = plat::Ref<PauseManager>(this)] {
-    if (self) self->CleareScrews();
-  });
-}
-
-void PauseManager::CleareScrews() {
-  hide(watchvideo_clearHoles);
-  useCleaner();
-}
-
-void PauseManager::closeLifeSaveNonmatchedScrewRemove_popup() {
-  hide(watchvideo_clearHoles);
-  if (ContainersManager::instance) ContainersManager::instance->gameObject().setActive(false);
-  if (Vantorel::LevelManager::instance) Vantorel::LevelManager::instance->ActivateLevelFailedPanel();
-  else plat::Log::error("PauseManager: no level flow to fail the level");
 }
