@@ -82,7 +82,11 @@ TEST_F(FreshGame, TheScriptPlaysFromTheIntroToTheFirstWinAndBackToTheMenu) {
   EXPECT_EQ(Prefs::getInt("Levelf1"), 1);
   EXPECT_EQ(Prefs::getInt("Game_LevelIndex"), 0);
   EXPECT_GT(Prefs::getInt("CoinScore"), 500) << "seeded, then earned in the level";
-  EXPECT_EQ(Prefs::getInt("Hammer_count"), 5) << "seeded with 4; the gift box drew a hammer from the seeded source";
+  // Seeded with four of each; the gift box adds one booster of a kind drawn at random.
+  int gifted = 0;
+  for (const char* key : {"Hammer_count", "Cleaner_count", "Drill_count", "ShuffleScrew", "DronePowerUp", "FillPowerUp"})
+    gifted += Prefs::getInt(key, 4) - 4;
+  EXPECT_EQ(gifted, 1) << "one booster from the gift box";
 }
 
 TEST_F(FreshGame, TheMenuScriptClaimsAnAchievementAndBrowsesTheLeaderboardTabs) {
