@@ -23,6 +23,8 @@
 #include "platform/render/ParticleSystemRenderer.h"
 #include "stacks/ActiveStackContainersRandomManualRespawn.h"
 #include "stacks/CheckNeighboursQueue.h"
+#include "stacks/DealStackButton.h"
+#include "stacks/DominoPointsManager.h"
 #include "stacks/GridChildrenAreSelectable.h"
 #include "stacks/HighlightMatchingStack.h"
 #include "stacks/LockInStack.h"
@@ -158,6 +160,13 @@ bool CheckNeighbours::ShowsTwoOrMoreColors(const plat::Transform* cell) {
   const plat::Color top = GetTopChildColor(cell);
   const plat::Color second = GetSecondFromTopChildColor(cell);
   return top != second && top != plat::Color::white() && second != plat::Color::white();
+}
+
+std::vector<int> CheckNeighbours::GetTopChildPoints(const plat::Transform* parentToCheck) const {
+  if (!parentToCheck || parentToCheck->childCount() == 0 || IsBlocked(parentToCheck)) return {-1};
+  auto* domino = parentToCheck->children().back()->getComponent<DominoPointsManager>();
+  if (!domino) return {-1};
+  return domino->GetAllMatchablePoints();
 }
 
 bool CheckNeighbours::CanGetMoreStack() const {
@@ -568,8 +577,12 @@ void CheckNeighbours::SpawnNewFirstStackElement() {
   p.setPosition(pos);
   if (auto* cm = piece->getComponent<ColorManager>()) {
     cm->ChangeColor(next);
-    cm->SetUpNumberInStackBasedOnColor(next);
   }
+  if (auto* root = ShowcaseParent::Find(*this))
+    if (auto* deal = root->getComponentInChildren<DealStackButton>(true); deal && deal->canSelectStackOnceDealt &&
+                                                                          !piece->getComponent<SelectableAfterPlaced>())
+      piece->addComponent<SelectableAfterPlaced>();
+  if (auto* cm = piece->getComponent<ColorManager>()) cm->SetUpNumberInStackBasedOnColor(next);
 }
 
 void CheckNeighbours::LockInStacks() {
