@@ -4,6 +4,8 @@
 #include "content/IntroScene.h"
 #include "content/LevelSelectionScene.h"
 #include "content/MainMenuScene.h"
+#include "content/SortCards2Scene.h"
+#include "content/SortCardsScene.h"
 #include "content/SortCoinsScene.h"
 #include "content/SortNutsScene.h"
 #include "content/ThreeDLevelsScene.h"
@@ -20,4 +22,6 @@ void GameContent::registerAll(plat::Runtime& rt) {
   ZediVuzeruroScene::registerWith(rt);
   SortCoinsScene::registerWith(rt);
   SortNutsScene::registerWith(rt);
+  SortCardsScene::registerWith(rt);
+  SortCards2Scene::registerWith(rt);
 }

@@ -1,5 +1,6 @@
 #include "content/StackScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/LevelHud.h"
@@ -38,6 +39,9 @@
 #include "stacks/ActiveStackContainersRespawn.h"
 #include "stacks/CheckNeighbours.h"
 #include "stacks/CheckNeighboursQueue.h"
+#include "stacks/Clickable.h"
+#include "stacks/DealStackButton.h"
+#include "stacks/LockedSlotsWithKey.h"
 #include "stacks/Draggable.h"
 #include "stacks/GridChildrenAreSelectable.h"
 #include "stacks/OccupiedGrid.h"
@@ -60,6 +64,7 @@ constexpr const char* kPiece = "StackPiece";
 constexpr const char* kOccupied = "OccupiedMarker";
 constexpr const char* kLocked = "LockedMarker";
 constexpr const char* kRandomStack = "StackRandomContainer";
+constexpr const char* kKeyLock = "KeyLockMarker";
 constexpr int kCellLayer = 1;
 constexpr float kSpacing = 0.104f;
 const plat::Color kTile(0.78f, 0.8f, 0.86f, 1);
@@ -112,6 +117,9 @@ void StackScene::registerTemplates(plat::Runtime& rt) {
     grid->buyableColor = plat::Color(0.3f, 0.8f, 0.3f, 1);
     grid->OnPurchased.addBinding(grid, "UnlockParentGrid");
     return marker;
+  });
+  t.add(kKeyLock, [](plat::Runtime& rt) {
+    return shape(rt, kKeyLock, plat::PrimitiveType::Cube, {0.5f, 0.08f, 0.5f}, plat::Color(0.85f, 0.7f, 0.2f, 1));
   });
   t.add(kPiece, [](plat::Runtime& rt) {
     GameObject* p = shape(rt, kPiece, plat::PrimitiveType::Cylinder, {0.85f, 0.05f, 0.85f}, plat::Color(0.5f, 0.5f, 0.5f, 1));
@@ -178,7 +186,7 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
   flow.levelModels.emplace_back(root);
   root->addComponent<Vantorel::ShowcaseParent>()->ifFailedThenSelectOtherStack = true;
   auto* goal = root->addComponent<Vantorel::CollectedStacksCounter>();
-  goal->collectionType = setup.play == Play::Tap ? Vantorel::CollectedStacksCounter::CollectionType::Stack
+  goal->collectionType = setup.play == Play::Tap || setup.play == Play::Deal || setup.play == Play::Match ? Vantorel::CollectedStacksCounter::CollectionType::Stack
                                                  : Vantorel::CollectedStacksCounter::CollectionType::Piece;
   goal->needToCollect = {lv.goal};
   goal->OnCollectedAll.addBinding(&flow, "ActivateLevelClearedPanel");
@@ -210,8 +218,9 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
   if (lv.columns > 0) {
     gen->columns = lv.columns;
     gen->rows = lv.rows;
-    gen->columnDistance = 1.4f;
-    gen->rowDistance = 1.6f;
+    const bool apart = setup.play == Play::Deal || setup.play == Play::Match;
+    gen->columnDistance = apart ? 1.7f : 1.4f;
+    gen->rowDistance = apart ? 1.9f : 1.6f;
   } else {
     gen->spawnPattern = Vantorel::GridGenerator::SpawnPattern::Circular;
     gen->outerRings = lv.rings;
@@ -228,7 +237,8 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
     cell->countOfStacksNeededToMatch = lv.runLength;
     cell->maxCountOfStackChildren = lv.capacity;
     if (setup.play == Play::Merge) cell->OnRemovedMatchingStackElements.addBinding(cell, "SpawnNewFirstStackElement");
-    if (setup.play == Play::Tap) {
+    if (setup.play == Play::Match) cell->OnRemovedMatchingStackElements.addBinding(cell, "IncreaseCollectedCount_Stack");
+    if (setup.play == Play::Tap || setup.play == Play::Deal) {
       cell->gameObject().addComponent<Vantorel::GridChildrenAreSelectable>()->distanceOfStackedObjects = kSpacing;
       cell->OnRemovedMatchingStackElements.addBinding(cell, "IncreaseCollectedCount_Stack");
       cell->getComponent<plat::BoxCollider>()->setSize({1.0f, 1.6f, 1.0f});  // taps on the stack land on its cell
@@ -248,13 +258,20 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
     plat::Transform& cell = cells[static_cast<size_t>(k)]->transform();
     for (int c : colors) {
       GameObject* p = rt.instantiate(*rt.templates().get(kPiece), &cell);
+      p->setName(pieceName(k, static_cast<int>(cell.childCount()) - 1));
       p->transform().setLocalPosition(Vec3::up() * kSpacing * static_cast<float>(cell.childCount()));
       auto* cm = p->getComponent<Vantorel::ColorManager>();
       auto mat = std::make_shared<plat::Material>(*cm->thisMaterial);
       mat->setColor(paletteColor(c));
       p->getComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
       cm->thisMaterial = mat;
-      if (setup.play == Play::Tap) p->addComponent<Vantorel::SelectableAfterPlaced>()->levitateAmountLocalOffset = {0, 0.8f, 0};
+      if (setup.play == Play::Tap || setup.play == Play::Deal)
+        p->addComponent<Vantorel::SelectableAfterPlaced>()->levitateAmountLocalOffset = {0, 0.8f, 0};
+      if (setup.play == Play::Match) {
+        p->addComponent<plat::BoxCollider>()->setSize({0.85f, 0.1f, 0.85f});
+        p->addComponent<Vantorel::Clickable>()->OnStartedToJump.addBinding(p->getComponent<Vantorel::Clickable>(),
+                                                                            "SetUnclickable");
+      }
     }
   }
 
@@ -274,7 +291,8 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
     buildRefill(rt, root->transform(), board->transform(), lv.refillAtStart);
   }
   if (setup.play == Play::Drag) root->addComponent<Vantorel::CheckForMoreTargetPositions>();
-  if (setup.play != Play::Tap) buildOffers(rt, setup, index, root->transform());
+  if (setup.play == Play::Deal) buildDealing(rt, lv, root->transform(), cells);
+  if (setup.play == Play::Drag || setup.play == Play::Merge) buildOffers(rt, setup, index, root->transform());
 }
 
 void StackScene::buildRefill(plat::Runtime& rt, plat::Transform& root, plat::Transform& board, int atStart) {
@@ -291,6 +309,55 @@ void StackScene::buildRefill(plat::Runtime& rt, plat::Transform& root, plat::Tra
     s->addComponent<Vantorel::FollowObject>()->objectToFollow = cell;
     s->addComponent<Vantorel::SpawnerOfStackContainer>()->stackContainerRandom = rt.templates().get(kRandomStack);
   }
+}
+
+void StackScene::buildDealing(plat::Runtime& rt, const Level& lv, plat::Transform& root,
+                              const std::vector<Vantorel::CheckNeighbours*>& cells) {
+  for (size_t k = 0; k < cells.size(); ++k)
+    cells[k]->getComponent<Vantorel::OccupiedGrid>()->canDealToThisGrid =
+        std::find(lv.dealTo.begin(), lv.dealTo.end(), static_cast<int>(k)) != lv.dealTo.end();
+  std::vector<Vantorel::LockedSlotsWithKey*> keyed;
+  for (const auto& [k, count] : lv.keyLocks) {
+    if (k < 0 || static_cast<size_t>(k) >= cells.size()) continue;
+    auto* lock = cells[static_cast<size_t>(k)]->gameObject().addComponent<Vantorel::LockedSlotsWithKey>();
+    lock->lockedSlotPrefab = rt.templates().get(kKeyLock);
+    lock->countOfLockedSlots = count;
+    lock->spawnLockedSlots = true;
+    keyed.push_back(lock);
+  }
+  if (lv.keyFrom >= 0 && static_cast<size_t>(lv.keyFrom) < cells.size())
+    for (auto* lock : keyed)
+      cells[static_cast<size_t>(lv.keyFrom)]->OnRemovedMatchingStackElements.addBinding(lock, "UnlockSlot", plat::OpArg(false));
+  // The deal row: containers holding their first stacks, renewed at random after each deal.
+  GameObject* rowObj = rt.createObject("DealRow", &root);
+  rowObj->addComponent<Vantorel::ActiveStackContainersRespawn>();
+  const float n = static_cast<float>(lv.deals.size());
+  for (size_t j = 0; j < lv.deals.size(); ++j) {
+    GameObject* g = rt.createObject("Deal_" + std::to_string(j), &rowObj->transform());
+    g->transform().setPosition({(static_cast<float>(j) - (n - 1) / 2) * 1.4f - 1.0f, 0, -4.2f});
+    auto* c = g->addComponent<Vantorel::StackContainerRandomSpawn>();
+    c->doesHaveOnEnableMethod = false;
+    c->gridType = GridTypes::GridType::Hexagon;
+    c->gridPrefabHexagon = rt.templates().get(kPiece);
+    c->countOfStackToSpawnMin = 2;
+    c->countOfStackToSpawnMax = 3;
+    c->distanceOfStackedObjects = kSpacing;
+    c->stackColorsAsset = Palette::flat();
+    for (int col : lv.deals[j]) {
+      GameObject* p = rt.instantiate(*rt.templates().get(kPiece), &g->transform());
+      p->transform().setLocalPosition(Vec3::up() * kSpacing * static_cast<float>(g->transform().childCount() - 1));
+      auto* cm = p->getComponent<Vantorel::ColorManager>();
+      auto mat = std::make_shared<plat::Material>(*cm->thisMaterial);
+      mat->setColor(paletteColor(col));
+      p->getComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
+      cm->thisMaterial = mat;
+    }
+  }
+  GameObject* button = shape(rt, "DealButton", plat::PrimitiveType::Cube, {1.2f, 0.4f, 0.8f}, plat::Color(0.3f, 0.6f, 0.9f, 1));
+  button->transform().setParent(&root, false);
+  button->transform().setPosition({2.3f, 0, -4.2f});
+  button->addComponent<plat::BoxCollider>()->setSize({1.2f, 0.4f, 0.8f});
+  button->addComponent<Vantorel::DealStackButton>()->selectableAfterPlacedLevitateAmountLocalOffset = {0, 0.8f, 0};
 }
 
 void StackScene::buildOffers(plat::Runtime& rt, const Setup& setup, int index, plat::Transform& root) {
