@@ -18,6 +18,8 @@
 #include "framework/SoundsManagerForTemplate.h"
 #include "framework/SphereCaster.h"
 #include "framework/UnlockedColors.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
@@ -119,7 +121,20 @@ void StackScene::registerTemplates(plat::Runtime& rt) {
     return marker;
   });
   t.add(kKeyLock, [](plat::Runtime& rt) {
-    return shape(rt, kKeyLock, plat::PrimitiveType::Cube, {0.5f, 0.08f, 0.5f}, plat::Color(0.85f, 0.7f, 0.2f, 1));
+    // A gold plate just above the slot it closes, so it shows over the piece resting there.
+    GameObject* marker = rt.createObject(kKeyLock);
+    GameObject* plate = shape(rt, "Plate", plat::PrimitiveType::Cube, {0.6f, 0.06f, 0.6f}, plat::Color(0.85f, 0.7f, 0.2f, 1));
+    plate->transform().setParent(&marker->transform(), false);
+    plate->transform().setLocalPosition({0, 0.12f, 0});
+    // Opening: the plate shrinks away.
+    auto open = plat::AnimationClip::create("KeyLockOpen", 0.3f);
+    open->addScaleKey("Plate", 0, Vec3::one());
+    open->addScaleKey("Plate", 0.3f, Vec3::zero());
+    open->addActiveKey("Plate", 0.3f, false);
+    auto* anim = marker->addComponent<plat::Animation>();
+    anim->setPlayAutomatically(false);
+    anim->setClip(open);
+    return marker;
   });
   t.add(kPiece, [](plat::Runtime& rt) {
     GameObject* p = shape(rt, kPiece, plat::PrimitiveType::Cylinder, {0.85f, 0.05f, 0.85f}, plat::Color(0.5f, 0.5f, 0.5f, 1));

@@ -179,6 +179,9 @@ TEST_F(StackScenes, TheDealFillsTheDealableCellsAndTheRedClearOpensTheLockedSlot
   EXPECT_TRUE(cleared());
   EXPECT_EQ(keyCell->maxCountOfStackChildren, 4);
   EXPECT_EQ(lock->countOfLockedSlots, 0);
+  t.seconds(0.5f);  // the opened marker's plate has shrunk away
+  ASSERT_EQ(lock->parentOfSpawn->childCount(), 1u);
+  EXPECT_FALSE(lock->parentOfSpawn->child(0)->child(0)->gameObject().activeSelf());
 }
 
 }  // namespace
