@@ -7,6 +7,7 @@
 #include "content/SortCards2Scene.h"
 #include "content/SortCardsScene.h"
 #include "content/SortCoinsScene.h"
+#include "content/SortDominosScene.h"
 #include "content/SortNutsScene.h"
 #include "content/ThreeDLevelsScene.h"
 #include "content/ZediVuzeruroScene.h"
@@ -24,4 +25,5 @@ void GameContent::registerAll(plat::Runtime& rt) {
   SortNutsScene::registerWith(rt);
   SortCardsScene::registerWith(rt);
   SortCards2Scene::registerWith(rt);
+  SortDominosScene::registerWith(rt);
 }

@@ -43,6 +43,7 @@
 #include "stacks/CheckNeighboursQueue.h"
 #include "stacks/Clickable.h"
 #include "stacks/DealStackButton.h"
+#include "stacks/DominoPointsManager.h"
 #include "stacks/LockedSlotsWithKey.h"
 #include "stacks/Draggable.h"
 #include "stacks/GridChildrenAreSelectable.h"
@@ -67,6 +68,7 @@ constexpr const char* kOccupied = "OccupiedMarker";
 constexpr const char* kLocked = "LockedMarker";
 constexpr const char* kRandomStack = "StackRandomContainer";
 constexpr const char* kKeyLock = "KeyLockMarker";
+constexpr const char* kDomino = "DominoPiece";
 constexpr int kCellLayer = 1;
 constexpr float kSpacing = 0.104f;
 const plat::Color kTile(0.78f, 0.8f, 0.86f, 1);
@@ -136,6 +138,31 @@ void StackScene::registerTemplates(plat::Runtime& rt) {
     anim->setClip(open);
     return marker;
   });
+  t.add(kDomino, [](plat::Runtime& rt) {
+    // A tile with two halves; each half holds six pip rows, row k showing k + 1 pips.
+    GameObject* d = shape(rt, kDomino, plat::PrimitiveType::Cube, {1.0f, 0.08f, 0.5f}, plat::Color(0.97f, 0.95f, 0.9f, 1));
+    d->addComponent<plat::BoxCollider>()->setSize({1.0f, 0.12f, 0.5f});
+    d->addComponent<Vantorel::ParabolicJump>();
+    auto* dm = d->addComponent<Vantorel::DominoPointsManager>();
+    for (int side = 0; side < 2; ++side) {
+      GameObject* half = rt.createObject(side == 0 ? "Side1" : "Side2", &d->transform());
+      half->transform().setLocalPosition({side == 0 ? -0.25f : 0.25f, 0.05f, 0});
+      for (int k = 0; k < 6; ++k) {
+        GameObject* rowObj = rt.createObject("Pips" + std::to_string(k + 1), &half->transform());
+        for (int i = 0; i <= k; ++i) {
+          GameObject* pip = shape(rt, "Pip", plat::PrimitiveType::Cube, {0.07f, 0.02f, 0.07f}, plat::Color(0.15f, 0.15f, 0.2f, 1));
+          pip->transform().setParent(&rowObj->transform(), false);
+          pip->transform().setLocalPosition({(static_cast<float>(i % 3) - 1) * 0.12f, 0, (static_cast<float>(i / 3) - 0.5f) * 0.14f});
+        }
+      }
+      (side == 0 ? dm->side1 : dm->side2) = &half->transform();
+    }
+    auto* k = d->addComponent<Vantorel::Clickable>();
+    k->matchingByColorType = Vantorel::Clickable::MatchingColorTypes::Points;
+    k->canSelectOnlyIfTopChild = false;
+    k->canJumpToEmptyGrid = false;
+    return d;
+  });
   t.add(kPiece, [](plat::Runtime& rt) {
     GameObject* p = shape(rt, kPiece, plat::PrimitiveType::Cylinder, {0.85f, 0.05f, 0.85f}, plat::Color(0.5f, 0.5f, 0.5f, 1));
     auto* cm = p->addComponent<Vantorel::ColorManager>();
@@ -201,7 +228,8 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
   flow.levelModels.emplace_back(root);
   root->addComponent<Vantorel::ShowcaseParent>()->ifFailedThenSelectOtherStack = true;
   auto* goal = root->addComponent<Vantorel::CollectedStacksCounter>();
-  goal->collectionType = setup.play == Play::Tap || setup.play == Play::Deal || setup.play == Play::Match ? Vantorel::CollectedStacksCounter::CollectionType::Stack
+  const bool countsRuns = (setup.play == Play::Tap || setup.play == Play::Deal || setup.play == Play::Match) && lv.dominos.empty();
+  goal->collectionType = countsRuns ? Vantorel::CollectedStacksCounter::CollectionType::Stack
                                                  : Vantorel::CollectedStacksCounter::CollectionType::Piece;
   goal->needToCollect = {lv.goal};
   goal->OnCollectedAll.addBinding(&flow, "ActivateLevelClearedPanel");
@@ -290,6 +318,19 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
     }
   }
 
+  for (const auto& [k, tiles] : lv.dominos) {
+    if (k < 0 || static_cast<size_t>(k) >= cells.size()) continue;
+    plat::Transform& cell = cells[static_cast<size_t>(k)]->transform();
+    for (const auto& [a, b] : tiles) {
+      GameObject* d = rt.instantiate(*rt.templates().get(kDomino), &cell);
+      d->setName(pieceName(k, static_cast<int>(cell.childCount()) - 1));
+      d->transform().setLocalPosition(Vec3::up() * kSpacing * static_cast<float>(cell.childCount()));
+      auto* dm = d->getComponent<Vantorel::DominoPointsManager>();
+      dm->side1Points = a;
+      dm->side2Points = b;
+      d->getComponent<Vantorel::Clickable>()->OnFailedMatch.addBinding(&flow, "ActivateLevelFailedPanel");
+    }
+  }
   if (!lv.locked.empty() || setup.play == Play::Merge) {
     // Template money, shown on the screen while this template plays.
     GameObject* hud = SceneUi::canvas(rt, "MoneyCanvas", 5);

@@ -41,6 +41,9 @@ class StackScene {
     std::vector<std::vector<int>> deals;  ///< deal: the first stacks of the deal row, bottom first
     std::vector<std::pair<int, int>> keyLocks;  ///< deal: cells with key-locked slots, and their count
     int keyFrom = -1;                   ///< deal: the cell whose clears each open one key-locked slot
+    /// match: dominos on cells at the start (their two sides' pips, bottom first); a domino
+    /// that finds no open side to join fails the level.
+    std::vector<std::pair<int, std::vector<std::pair<int, int>>>> dominos;
   };
   struct Setup {
     const char* sceneName;

@@ -11,6 +11,7 @@
 #include "content/SortCards2Scene.h"
 #include "content/SortCardsScene.h"
 #include "content/SortCoinsScene.h"
+#include "content/SortDominosScene.h"
 #include "content/SortNutsScene.h"
 #include "content/ZediVuzeruroScene.h"
 #include "framework/CollectedPiecesCounter.h"
@@ -37,6 +38,7 @@ const StackScene kScenes[] = {
     {SortNutsScene::kName, SortNutsScene::kLevelIndexKey},
     {SortCardsScene::kName, SortCardsScene::kLevelIndexKey},
     {SortCards2Scene::kName, SortCards2Scene::kLevelIndexKey},
+    {SortDominosScene::kName, SortDominosScene::kLevelIndexKey},
 };
 
 class StackScenes : public LevelSceneFixture {
@@ -89,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StackScripts,
                                            ScriptCase{"sort_cards_0_win.txt", 3, true},
                                            ScriptCase{"sort_cards_0_fail.txt", 3, false},
                                            ScriptCase{"sort_cards_2_0_win.txt", 4, true},
-                                           ScriptCase{"sort_cards_2_0_fail.txt", 4, false}),
+                                           ScriptCase{"sort_cards_2_0_fail.txt", 4, false},
+                                           ScriptCase{"sort_dominos_0_win.txt", 5, true},
+                                           ScriptCase{"sort_dominos_0_fail.txt", 5, false}),
                          [](const auto& info) {
                            std::string n = info.param.file;
                            return n.substr(0, n.find('.'));
