@@ -31,6 +31,7 @@
 #include "stacks/ParabolicJump.h"
 #include "stacks/SelectableAfterPlaced.h"
 #include "stacks/Slice.h"
+#include "stacks/SlicesOrderNextToEachOther.h"
 #include "stacks/UnlockableGrid.h"
 
 namespace Vantorel {
@@ -489,6 +490,8 @@ plat::Routine CheckNeighbours::RemoveMatchingStackElements(int lastIndex, bool r
 void CheckNeighbours::StartCheckMatchingSlicesInStack(bool isForcedCheck) {
   plat::Transform& t = transform();
   plat::Transform* holder = t.childCount() > 0 && t.child(0)->childCount() > 0 ? t.child(0)->child(0) : nullptr;
+  if (holder)
+    if (auto* order = holder->getComponent<SlicesOrderNextToEachOther>()) order->TryToOrderSlices();
   if (!holder || GetSliceColorsList(holder).size() != 1) return;
   if (canHighlightThisGrid) setHighlight(false);
   if (!(canMatchStackOnThisGrid || isForcedCheck || canHighlightThisGrid) || t.childCount() == 0) return;
