@@ -1,5 +1,5 @@
-// Cake slot ordering: the contiguity rule round the ring and the ordering that
-// turns a filled slot after a gap into the empty slot before it.
+// Cake slots: the contiguity rule round the ring, the ordering that turns a
+// filled slot after a gap into the empty slot before it, and a slice's flight.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -80,6 +80,28 @@ TEST_F(SliceOrder, OrderingClosesTheGapEvenWhenTheTargetLiesInTheOtherHemisphere
       EXPECT_GT(std::fabs(plat::Quat::dot(o->transform().child(i)->localRotation(), want)), 0.9999f) << i;
     }
   }
+}
+
+TEST_F(SliceOrder, AFlightOfOneUnitTakesAQuarterSecondAndEmptiesTheGiversSlot) {
+  SlicesOrderNextToEachOther* giver = pie({true, false});
+  SlicesOrderNextToEachOther* receiver = pie({false, false});
+  receiver->transform().setPosition({1, 0, 0});
+  giver->transform().child(0)->child(0)->setPosition({0, 0, 0});
+  plat::Transform* slot = receiver->transform().child(0);
+  slot->gameObject().setActive(true);
+  Slice* arriving = slot->child(0)->getComponent<Slice>();
+  arriving->transform().setPosition({1, 0, 0});
+  t.frame();
+  plat::Transform* source = giver->transform().child(0)->child(0);
+  arriving->MoveSlice(source, source->position(), source->rotation());
+  EXPECT_FALSE(giver->transform().child(0)->gameObject().activeSelf());
+  EXPECT_EQ(arriving->parentAtStartOfJump.get(), &giver->transform());
+  EXPECT_NEAR(arriving->transform().position().x, 0, 1e-4f);
+  t.seconds(0.2f);
+  EXPECT_TRUE(arriving->IsMoving());
+  t.seconds(0.1f);
+  EXPECT_FALSE(arriving->IsMoving());
+  EXPECT_NEAR(arriving->transform().position().x, 1, 1e-4f);
 }
 
 }  // namespace
