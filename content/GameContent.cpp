@@ -7,7 +7,10 @@
 #include "content/LevelSelectionScene.h"
 #include "content/MainMenuScene.h"
 #include "content/PathDemoScene.h"
+#include "content/SortCards2Scene.h"
+#include "content/SortCardsScene.h"
 #include "content/SortCoinsScene.h"
+#include "content/SortDominosScene.h"
 #include "content/SortNutsScene.h"
 #include "content/PlatesScene.h"
 #include "content/TapAwayScene.h"
@@ -30,4 +33,7 @@ void GameContent::registerAll(plat::Runtime& rt) {
   PlatesScene::registerWith(rt);
   BoxesScene::registerWith(rt);
   PathDemoScene::registerWith(rt);
+  SortCardsScene::registerWith(rt);
+  SortCards2Scene::registerWith(rt);
+  SortDominosScene::registerWith(rt);
 }

@@ -1,5 +1,6 @@
 #include "content/StackScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/LevelHud.h"
@@ -17,6 +18,8 @@
 #include "framework/SoundsManagerForTemplate.h"
 #include "framework/SphereCaster.h"
 #include "framework/UnlockedColors.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
@@ -38,6 +41,10 @@
 #include "stacks/ActiveStackContainersRespawn.h"
 #include "stacks/CheckNeighbours.h"
 #include "stacks/CheckNeighboursQueue.h"
+#include "stacks/Clickable.h"
+#include "stacks/DealStackButton.h"
+#include "stacks/DominoPointsManager.h"
+#include "stacks/LockedSlotsWithKey.h"
 #include "stacks/Draggable.h"
 #include "stacks/GridChildrenAreSelectable.h"
 #include "stacks/OccupiedGrid.h"
@@ -60,6 +67,8 @@ constexpr const char* kPiece = "StackPiece";
 constexpr const char* kOccupied = "OccupiedMarker";
 constexpr const char* kLocked = "LockedMarker";
 constexpr const char* kRandomStack = "StackRandomContainer";
+constexpr const char* kKeyLock = "KeyLockMarker";
+constexpr const char* kDomino = "DominoPiece";
 constexpr int kCellLayer = 1;
 constexpr float kSpacing = 0.104f;
 const plat::Color kTile(0.78f, 0.8f, 0.86f, 1);
@@ -112,6 +121,47 @@ void StackScene::registerTemplates(plat::Runtime& rt) {
     grid->buyableColor = plat::Color(0.3f, 0.8f, 0.3f, 1);
     grid->OnPurchased.addBinding(grid, "UnlockParentGrid");
     return marker;
+  });
+  t.add(kKeyLock, [](plat::Runtime& rt) {
+    // A gold plate just above the slot it closes, so it shows over the piece resting there.
+    GameObject* marker = rt.createObject(kKeyLock);
+    GameObject* plate = shape(rt, "Plate", plat::PrimitiveType::Cube, {0.6f, 0.06f, 0.6f}, plat::Color(0.85f, 0.7f, 0.2f, 1));
+    plate->transform().setParent(&marker->transform(), false);
+    plate->transform().setLocalPosition({0, 0.12f, 0});
+    // Opening: the plate shrinks away.
+    auto open = plat::AnimationClip::create("KeyLockOpen", 0.3f);
+    open->addScaleKey("Plate", 0, Vec3::one());
+    open->addScaleKey("Plate", 0.3f, Vec3::zero());
+    open->addActiveKey("Plate", 0.3f, false);
+    auto* anim = marker->addComponent<plat::Animation>();
+    anim->setPlayAutomatically(false);
+    anim->setClip(open);
+    return marker;
+  });
+  t.add(kDomino, [](plat::Runtime& rt) {
+    // A tile with two halves; each half holds six pip rows, row k showing k + 1 pips.
+    GameObject* d = shape(rt, kDomino, plat::PrimitiveType::Cube, {1.0f, 0.08f, 0.5f}, plat::Color(0.97f, 0.95f, 0.9f, 1));
+    d->addComponent<plat::BoxCollider>()->setSize({1.0f, 0.12f, 0.5f});
+    d->addComponent<Vantorel::ParabolicJump>();
+    auto* dm = d->addComponent<Vantorel::DominoPointsManager>();
+    for (int side = 0; side < 2; ++side) {
+      GameObject* half = rt.createObject(side == 0 ? "Side1" : "Side2", &d->transform());
+      half->transform().setLocalPosition({side == 0 ? -0.25f : 0.25f, 0.05f, 0});
+      for (int k = 0; k < 6; ++k) {
+        GameObject* rowObj = rt.createObject("Pips" + std::to_string(k + 1), &half->transform());
+        for (int i = 0; i <= k; ++i) {
+          GameObject* pip = shape(rt, "Pip", plat::PrimitiveType::Cube, {0.07f, 0.02f, 0.07f}, plat::Color(0.15f, 0.15f, 0.2f, 1));
+          pip->transform().setParent(&rowObj->transform(), false);
+          pip->transform().setLocalPosition({(static_cast<float>(i % 3) - 1) * 0.12f, 0, (static_cast<float>(i / 3) - 0.5f) * 0.14f});
+        }
+      }
+      (side == 0 ? dm->side1 : dm->side2) = &half->transform();
+    }
+    auto* k = d->addComponent<Vantorel::Clickable>();
+    k->matchingByColorType = Vantorel::Clickable::MatchingColorTypes::Points;
+    k->canSelectOnlyIfTopChild = false;
+    k->canJumpToEmptyGrid = false;
+    return d;
   });
   t.add(kPiece, [](plat::Runtime& rt) {
     GameObject* p = shape(rt, kPiece, plat::PrimitiveType::Cylinder, {0.85f, 0.05f, 0.85f}, plat::Color(0.5f, 0.5f, 0.5f, 1));
@@ -178,7 +228,8 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
   flow.levelModels.emplace_back(root);
   root->addComponent<Vantorel::ShowcaseParent>()->ifFailedThenSelectOtherStack = true;
   auto* goal = root->addComponent<Vantorel::CollectedStacksCounter>();
-  goal->collectionType = setup.play == Play::Tap ? Vantorel::CollectedStacksCounter::CollectionType::Stack
+  const bool countsRuns = (setup.play == Play::Tap || setup.play == Play::Deal || setup.play == Play::Match) && lv.dominos.empty();
+  goal->collectionType = countsRuns ? Vantorel::CollectedStacksCounter::CollectionType::Stack
                                                  : Vantorel::CollectedStacksCounter::CollectionType::Piece;
   goal->needToCollect = {lv.goal};
   goal->OnCollectedAll.addBinding(&flow, "ActivateLevelClearedPanel");
@@ -210,8 +261,9 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
   if (lv.columns > 0) {
     gen->columns = lv.columns;
     gen->rows = lv.rows;
-    gen->columnDistance = 1.4f;
-    gen->rowDistance = 1.6f;
+    const bool apart = setup.play == Play::Deal || setup.play == Play::Match;
+    gen->columnDistance = apart ? 1.7f : 1.4f;
+    gen->rowDistance = apart ? 1.9f : 1.6f;
   } else {
     gen->spawnPattern = Vantorel::GridGenerator::SpawnPattern::Circular;
     gen->outerRings = lv.rings;
@@ -228,7 +280,8 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
     cell->countOfStacksNeededToMatch = lv.runLength;
     cell->maxCountOfStackChildren = lv.capacity;
     if (setup.play == Play::Merge) cell->OnRemovedMatchingStackElements.addBinding(cell, "SpawnNewFirstStackElement");
-    if (setup.play == Play::Tap) {
+    if (setup.play == Play::Match) cell->OnRemovedMatchingStackElements.addBinding(cell, "IncreaseCollectedCount_Stack");
+    if (setup.play == Play::Tap || setup.play == Play::Deal) {
       cell->gameObject().addComponent<Vantorel::GridChildrenAreSelectable>()->distanceOfStackedObjects = kSpacing;
       cell->OnRemovedMatchingStackElements.addBinding(cell, "IncreaseCollectedCount_Stack");
       cell->getComponent<plat::BoxCollider>()->setSize({1.0f, 1.6f, 1.0f});  // taps on the stack land on its cell
@@ -248,16 +301,36 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
     plat::Transform& cell = cells[static_cast<size_t>(k)]->transform();
     for (int c : colors) {
       GameObject* p = rt.instantiate(*rt.templates().get(kPiece), &cell);
+      p->setName(pieceName(k, static_cast<int>(cell.childCount()) - 1));
       p->transform().setLocalPosition(Vec3::up() * kSpacing * static_cast<float>(cell.childCount()));
       auto* cm = p->getComponent<Vantorel::ColorManager>();
       auto mat = std::make_shared<plat::Material>(*cm->thisMaterial);
       mat->setColor(paletteColor(c));
       p->getComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
       cm->thisMaterial = mat;
-      if (setup.play == Play::Tap) p->addComponent<Vantorel::SelectableAfterPlaced>()->levitateAmountLocalOffset = {0, 0.8f, 0};
+      if (setup.play == Play::Tap || setup.play == Play::Deal)
+        p->addComponent<Vantorel::SelectableAfterPlaced>()->levitateAmountLocalOffset = {0, 0.8f, 0};
+      if (setup.play == Play::Match) {
+        p->addComponent<plat::BoxCollider>()->setSize({0.85f, 0.1f, 0.85f});
+        p->addComponent<Vantorel::Clickable>()->OnStartedToJump.addBinding(p->getComponent<Vantorel::Clickable>(),
+                                                                            "SetUnclickable");
+      }
     }
   }
 
+  for (const auto& [k, tiles] : lv.dominos) {
+    if (k < 0 || static_cast<size_t>(k) >= cells.size()) continue;
+    plat::Transform& cell = cells[static_cast<size_t>(k)]->transform();
+    for (const auto& [a, b] : tiles) {
+      GameObject* d = rt.instantiate(*rt.templates().get(kDomino), &cell);
+      d->setName(pieceName(k, static_cast<int>(cell.childCount()) - 1));
+      d->transform().setLocalPosition(Vec3::up() * kSpacing * static_cast<float>(cell.childCount()));
+      auto* dm = d->getComponent<Vantorel::DominoPointsManager>();
+      dm->side1Points = a;
+      dm->side2Points = b;
+      d->getComponent<Vantorel::Clickable>()->OnFailedMatch.addBinding(&flow, "ActivateLevelFailedPanel");
+    }
+  }
   if (!lv.locked.empty() || setup.play == Play::Merge) {
     // Template money, shown on the screen while this template plays.
     GameObject* hud = SceneUi::canvas(rt, "MoneyCanvas", 5);
@@ -274,7 +347,8 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
     buildRefill(rt, root->transform(), board->transform(), lv.refillAtStart);
   }
   if (setup.play == Play::Drag) root->addComponent<Vantorel::CheckForMoreTargetPositions>();
-  if (setup.play != Play::Tap) buildOffers(rt, setup, index, root->transform());
+  if (setup.play == Play::Deal) buildDealing(rt, lv, root->transform(), cells);
+  if (setup.play == Play::Drag || setup.play == Play::Merge) buildOffers(rt, setup, index, root->transform());
 }
 
 void StackScene::buildRefill(plat::Runtime& rt, plat::Transform& root, plat::Transform& board, int atStart) {
@@ -291,6 +365,55 @@ void StackScene::buildRefill(plat::Runtime& rt, plat::Transform& root, plat::Tra
     s->addComponent<Vantorel::FollowObject>()->objectToFollow = cell;
     s->addComponent<Vantorel::SpawnerOfStackContainer>()->stackContainerRandom = rt.templates().get(kRandomStack);
   }
+}
+
+void StackScene::buildDealing(plat::Runtime& rt, const Level& lv, plat::Transform& root,
+                              const std::vector<Vantorel::CheckNeighbours*>& cells) {
+  for (size_t k = 0; k < cells.size(); ++k)
+    cells[k]->getComponent<Vantorel::OccupiedGrid>()->canDealToThisGrid =
+        std::find(lv.dealTo.begin(), lv.dealTo.end(), static_cast<int>(k)) != lv.dealTo.end();
+  std::vector<Vantorel::LockedSlotsWithKey*> keyed;
+  for (const auto& [k, count] : lv.keyLocks) {
+    if (k < 0 || static_cast<size_t>(k) >= cells.size()) continue;
+    auto* lock = cells[static_cast<size_t>(k)]->gameObject().addComponent<Vantorel::LockedSlotsWithKey>();
+    lock->lockedSlotPrefab = rt.templates().get(kKeyLock);
+    lock->countOfLockedSlots = count;
+    lock->spawnLockedSlots = true;
+    keyed.push_back(lock);
+  }
+  if (lv.keyFrom >= 0 && static_cast<size_t>(lv.keyFrom) < cells.size())
+    for (auto* lock : keyed)
+      cells[static_cast<size_t>(lv.keyFrom)]->OnRemovedMatchingStackElements.addBinding(lock, "UnlockSlot", plat::OpArg(false));
+  // The deal row: containers holding their first stacks, renewed at random after each deal.
+  GameObject* rowObj = rt.createObject("DealRow", &root);
+  rowObj->addComponent<Vantorel::ActiveStackContainersRespawn>();
+  const float n = static_cast<float>(lv.deals.size());
+  for (size_t j = 0; j < lv.deals.size(); ++j) {
+    GameObject* g = rt.createObject("Deal_" + std::to_string(j), &rowObj->transform());
+    g->transform().setPosition({(static_cast<float>(j) - (n - 1) / 2) * 1.4f - 1.0f, 0, -4.2f});
+    auto* c = g->addComponent<Vantorel::StackContainerRandomSpawn>();
+    c->doesHaveOnEnableMethod = false;
+    c->gridType = GridTypes::GridType::Hexagon;
+    c->gridPrefabHexagon = rt.templates().get(kPiece);
+    c->countOfStackToSpawnMin = 2;
+    c->countOfStackToSpawnMax = 3;
+    c->distanceOfStackedObjects = kSpacing;
+    c->stackColorsAsset = Palette::flat();
+    for (int col : lv.deals[j]) {
+      GameObject* p = rt.instantiate(*rt.templates().get(kPiece), &g->transform());
+      p->transform().setLocalPosition(Vec3::up() * kSpacing * static_cast<float>(g->transform().childCount() - 1));
+      auto* cm = p->getComponent<Vantorel::ColorManager>();
+      auto mat = std::make_shared<plat::Material>(*cm->thisMaterial);
+      mat->setColor(paletteColor(col));
+      p->getComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
+      cm->thisMaterial = mat;
+    }
+  }
+  GameObject* button = shape(rt, "DealButton", plat::PrimitiveType::Cube, {1.2f, 0.4f, 0.8f}, plat::Color(0.3f, 0.6f, 0.9f, 1));
+  button->transform().setParent(&root, false);
+  button->transform().setPosition({2.3f, 0, -4.2f});
+  button->addComponent<plat::BoxCollider>()->setSize({1.2f, 0.4f, 0.8f});
+  button->addComponent<Vantorel::DealStackButton>()->selectableAfterPlacedLevitateAmountLocalOffset = {0, 0.8f, 0};
 }
 
 void StackScene::buildOffers(plat::Runtime& rt, const Setup& setup, int index, plat::Transform& root) {

@@ -16,12 +16,15 @@ class Transform;
 }  // namespace plat
 
 namespace Vantorel {
+class CheckNeighbours;
 class LevelManager;
 }
 
 class StackScene {
  public:
-  enum class Play { Drag, Merge, Tap };
+  /// Drag: offered stacks dragged onto cells; Merge: refilled cells merge; Tap: tap selection;
+  /// Deal: tap selection with a deal button and key-locked slots; Match: tap-to-match cards.
+  enum class Play { Drag, Merge, Tap, Deal, Match };
   struct Level {
     Vantorel::GridTypes::GridType shape = Vantorel::GridTypes::GridType::Hexagon;
     int rings = 1;                      ///< hexagon boards: rings around the centre
@@ -34,6 +37,13 @@ class StackScene {
     std::vector<std::pair<int, std::vector<int>>> stacks;  ///< stacks on cells at the start
     int capacity = 999;                 ///< pieces a cell holds
     int refillAtStart = 0;              ///< merge: stacks the refill deals at the start
+    std::vector<int> dealTo;            ///< deal: cells that take dealt cards
+    std::vector<std::vector<int>> deals;  ///< deal: the first stacks of the deal row, bottom first
+    std::vector<std::pair<int, int>> keyLocks;  ///< deal: cells with key-locked slots, and their count
+    int keyFrom = -1;                   ///< deal: the cell whose clears each open one key-locked slot
+    /// match: dominos on cells at the start (their two sides' pips, bottom first); a domino
+    /// that finds no open side to join fails the level.
+    std::vector<std::pair<int, std::vector<std::pair<int, int>>>> dominos;
   };
   struct Setup {
     const char* sceneName;
@@ -48,6 +58,8 @@ class StackScene {
   /// The stored key of a cover's remaining price does not depend on the run: names of cells are "Cell_<n>".
   static std::string cellName(int index) { return "Cell_" + std::to_string(index); }
   static std::string offerName(int index) { return "Offer_" + std::to_string(index); }
+  /// Names of the pieces placed at the start: "Piece_<cell>_<k>", k from the bottom.
+  static std::string pieceName(int cell, int k) { return "Piece_" + std::to_string(cell) + "_" + std::to_string(k); }
 
  private:
   static void registerTemplates(plat::Runtime& rt);
@@ -56,4 +68,6 @@ class StackScene {
   static void buildOffers(plat::Runtime& rt, const Setup& setup, int index, plat::Transform& root);
   static void buildRefill(plat::Runtime& rt, plat::Transform& root, plat::Transform& board, int atStart);
   static void buildResults(plat::Runtime& rt, Vantorel::LevelManager& flow);
+  static void buildDealing(plat::Runtime& rt, const Level& lv, plat::Transform& root,
+                           const std::vector<Vantorel::CheckNeighbours*>& cells);
 };

@@ -22,6 +22,7 @@
 #include "shell/PauseManager.h"
 #include "shell/Score_Txts.h"
 #include "shell/SetUpLevelDetailsUI.h"
+#include "stacks/SkillButton.h"
 
 using plat::Prefs;
 using plat::mathf::addSaturating;
@@ -102,6 +103,7 @@ void LevelManager::setBlockClick(bool on) {
 // optional here: the stack, tap-away and bolt templates report through the same
 // operations in scenes that have no containers or heads-up display.
 void LevelManager::hideResultSurroundings() {
+  SkillButton::ClearSkillState();  // a skill armed when the level ends stays no longer armed
   if (ContainersManager::instance) {
     ContainersManager::instance->gameObject().setActive(false);
     ContainersManager::instance->DisableAllContainers();

@@ -35,15 +35,17 @@ void PhysicalButton::showValue() {
   if (valueText) valueText->setText(std::to_string(currentValue));
 }
 
-void PhysicalButton::ChooseDealButtonAppearance() {
-  if (dealUI) dealUI->setActive(isUsingDealUI);
-  const bool ownVisuals = !isUsingDealUI;
-  for (plat::MeshRenderer* r : getComponentsInChildren<plat::MeshRenderer>(true)) r->setEnabled(ownVisuals);
-  plat::Transform* parent = transform().parent();
-  plat::Transform& scope = parent ? *parent : transform();
+void PhysicalButton::ChooseDealButtonAppearance() { ShowDealAppearance(transform(), isUsingDealUI, dealUI.get()); }
+
+void PhysicalButton::ShowDealAppearance(plat::Transform& button, bool usingUI, plat::GameObject* ui) {
+  if (ui) ui->setActive(usingUI);
+  const bool ownVisuals = !usingUI;
+  for (plat::MeshRenderer* r : button.getComponentsInChildren<plat::MeshRenderer>(true)) r->setEnabled(ownVisuals);
+  plat::Transform* parent = button.parent();
+  plat::Transform& scope = parent ? *parent : button;
   for (plat::Text* text : scope.getComponentsInChildren<plat::Text>(true)) text->setEnabled(ownVisuals);
   for (plat::SpriteRenderer* s : scope.getComponentsInChildren<plat::SpriteRenderer>(true)) s->setEnabled(ownVisuals);
-  for (plat::Collider* c : getComponents<plat::Collider>()) c->setEnabled(ownVisuals);
+  for (plat::Collider* c : button.getComponents<plat::Collider>()) c->setEnabled(ownVisuals);
 }
 
 bool PhysicalButton::IsPlacingAnObject(const plat::Transform& target) {

@@ -49,6 +49,9 @@ class PhysicalButton : public plat::Behaviour {
   void PressButton();
   /// Shows the interface object or the button's own visuals and collider, as isUsingDealUI says.
   void ChooseDealButtonAppearance();
+  /// The screen button active exactly when usingUI; the button's renderers and colliders and the
+  /// texts and sprites under its parent enabled exactly when not.
+  static void ShowDealAppearance(plat::Transform& button, bool usingUI, plat::GameObject* ui);
   /// Hands the button to the level creator's options popup.
   void ActivateClickedOnPopup();
   /// True when the target's template holds a placing tool that holds an object.

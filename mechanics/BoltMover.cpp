@@ -107,12 +107,12 @@ bool BoltMover::HasNuts() const {
 
 void BoltMover::TryToRemoveBolt() {
   if (pullingOut_ || hasLeftBoard) return;  // a bolt on its way out is busy
-  if (SkillButton::currentlyUsingSkill == SkillButton::SkillType::NutsRemoveBolts) {
+  if (SkillButton::IsArmed(SkillButton::SkillType::NutsRemoveBolts)) {
     std::vector<plat::Ref<NutMoveOnBolt>> nuts;
     for (NutMoveOnBolt* nut : getComponentsInChildren<NutMoveOnBolt>()) nuts.emplace_back(nut);
     for (auto& nut : nuts)
       if (nut) nut->Explode();
-    SkillButton::RemovedBolt(this);
+    SkillButton::currentlyUsingSkill->RemovedBolt();
     stopAllRoutines();
     canClickOnBolt = false;
     startPullOut(true);

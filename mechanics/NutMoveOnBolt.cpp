@@ -62,8 +62,8 @@ void NutMoveOnBolt::run(plat::Transform* target) {
 
 void NutMoveOnBolt::Unscrew() {
   if (IsMoving()) return;
-  if (SkillButton::currentlyUsingSkill == SkillButton::SkillType::NutsRemoveNuts) {
-    SkillButton::RemovedNut(this);
+  if (SkillButton::IsArmed(SkillButton::SkillType::NutsRemoveNuts)) {
+    SkillButton::currentlyUsingSkill->RemovedNut(this);
     Explode();
     return;
   }

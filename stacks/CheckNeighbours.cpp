@@ -23,12 +23,15 @@
 #include "platform/render/ParticleSystemRenderer.h"
 #include "stacks/ActiveStackContainersRandomManualRespawn.h"
 #include "stacks/CheckNeighboursQueue.h"
+#include "stacks/DealStackButton.h"
+#include "stacks/DominoPointsManager.h"
 #include "stacks/GridChildrenAreSelectable.h"
 #include "stacks/HighlightMatchingStack.h"
 #include "stacks/LockInStack.h"
 #include "stacks/ParabolicJump.h"
 #include "stacks/SelectableAfterPlaced.h"
 #include "stacks/Slice.h"
+#include "stacks/SlicesOrderNextToEachOther.h"
 #include "stacks/UnlockableGrid.h"
 
 namespace Vantorel {
@@ -158,6 +161,13 @@ bool CheckNeighbours::ShowsTwoOrMoreColors(const plat::Transform* cell) {
   const plat::Color top = GetTopChildColor(cell);
   const plat::Color second = GetSecondFromTopChildColor(cell);
   return top != second && top != plat::Color::white() && second != plat::Color::white();
+}
+
+std::vector<int> CheckNeighbours::GetTopChildPoints(const plat::Transform* parentToCheck) const {
+  if (!parentToCheck || parentToCheck->childCount() == 0 || IsBlocked(parentToCheck)) return {-1};
+  auto* domino = parentToCheck->children().back()->getComponent<DominoPointsManager>();
+  if (!domino) return {-1};
+  return domino->GetAllMatchablePoints();
 }
 
 bool CheckNeighbours::CanGetMoreStack() const {
@@ -480,6 +490,8 @@ plat::Routine CheckNeighbours::RemoveMatchingStackElements(int lastIndex, bool r
 void CheckNeighbours::StartCheckMatchingSlicesInStack(bool isForcedCheck) {
   plat::Transform& t = transform();
   plat::Transform* holder = t.childCount() > 0 && t.child(0)->childCount() > 0 ? t.child(0)->child(0) : nullptr;
+  if (holder)
+    if (auto* order = holder->getComponent<SlicesOrderNextToEachOther>()) order->TryToOrderSlices();
   if (!holder || GetSliceColorsList(holder).size() != 1) return;
   if (canHighlightThisGrid) setHighlight(false);
   if (!(canMatchStackOnThisGrid || isForcedCheck || canHighlightThisGrid) || t.childCount() == 0) return;
@@ -568,8 +580,12 @@ void CheckNeighbours::SpawnNewFirstStackElement() {
   p.setPosition(pos);
   if (auto* cm = piece->getComponent<ColorManager>()) {
     cm->ChangeColor(next);
-    cm->SetUpNumberInStackBasedOnColor(next);
   }
+  if (auto* root = ShowcaseParent::Find(*this))
+    if (auto* deal = root->getComponentInChildren<DealStackButton>(true); deal && deal->canSelectStackOnceDealt &&
+                                                                          !piece->getComponent<SelectableAfterPlaced>())
+      piece->addComponent<SelectableAfterPlaced>();
+  if (auto* cm = piece->getComponent<ColorManager>()) cm->SetUpNumberInStackBasedOnColor(next);
 }
 
 void CheckNeighbours::LockInStacks() {

@@ -64,8 +64,8 @@ class CheckNeighbours : public plat::Behaviour {
   plat::Color GetTopChildColor(const plat::Transform* parentToCheck);
   /// First colour below the top run (identity rule); white when blocked, fewer than two pieces or one colour.
   plat::Color GetSecondFromTopChildColor(const plat::Transform* parentToCheck);
-  /// Domino points the top piece can match: [-1] (no piece of this kit carries domino points yet).
-  std::vector<int> GetTopChildPoints(const plat::Transform*) const { return {-1}; }
+  /// Domino points the top piece can match; [-1] when empty, blocked or the top piece is no domino.
+  std::vector<int> GetTopChildPoints(const plat::Transform* parentToCheck) const;
   /// Equal, or red, green and blue each within 0.05.
   static bool AreColorsSimilar(const plat::Color& color1, const plat::Color& color2);
   /// Top colour and second colour differ and neither is white.

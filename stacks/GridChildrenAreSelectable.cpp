@@ -10,6 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "stacks/CheckNeighbours.h"
+#include "stacks/DealStackButton.h"
+#include "stacks/LockedSlotsWithKey.h"
 #include "stacks/ParabolicJump.h"
 #include "stacks/SelectableAfterPlaced.h"
 
@@ -50,6 +52,7 @@ void GridChildrenAreSelectable::start() {
 
 void GridChildrenAreSelectable::OnTap(bool onCell) {
   ShowcaseParent* root = ShowcaseParent::Find(*this);
+  if (DealStackButton::IsTemplateDealing(*this)) return;
   if (root && (root->IsAnyStackJumping() || (onCell && root->IsAnyStackRotating()))) return;
   if (!root || !root->IsSelectableLevitating() || IsLevitating()) LevitateChildren();
   else TryToJump();
@@ -79,6 +82,14 @@ void GridChildrenAreSelectable::TryToJump() {
     source->StartToJump(this);
     return;
   }
+  if (getComponent<LockedSlotsWithKey>() && GetTopChildColor() == plat::Color::white()) {
+    auto* cell = getComponent<CheckNeighbours>();
+    const int pieces = static_cast<int>(getComponentsInChildren<ColorManager>().size());
+    if (!cell || pieces < cell->maxCountOfStackChildren) {
+      source->StartToJump(this);
+      return;
+    }
+  }
   source->LevitateChildren();
   if (ifFailedThenSelectOtherStack) {
     LevitateChildren();
@@ -100,7 +111,7 @@ plat::Routine GridChildrenAreSelectable::Jump(plat::Ref<GridChildrenAreSelectabl
     plat::Transform* piece = run[i].get();
     if (!piece || !target) continue;
     auto* sel = piece->getComponent<SelectableAfterPlaced>();
-    if (!target->CanGetMoreStack(false)) {
+    if (!target->CanGetMoreStack(target->getComponent<LockedSlotsWithKey>() != nullptr)) {
       plat::Log::info("GridChildrenAreSelectable: '", target->name(), "' is full");
       // A piece that never rose stays where it is.
       if (sel && sel->IsLevitating()) sel->ChangeLevitation(SelectableAfterPlaced::kNoTarget);

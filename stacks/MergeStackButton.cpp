@@ -2,6 +2,7 @@
 
 #include "framework/ShowcaseParent.h"
 #include "stacks/CheckNeighbours.h"
+#include "stacks/DealStackButton.h"
 
 namespace Vantorel {
 
@@ -13,8 +14,7 @@ void MergeStackButton::start() { showcaseParent = ShowcaseParent::Find(*this); }
 
 void MergeStackButton::MergeStack() {
   if (!showcaseParent) showcaseParent = ShowcaseParent::Find(*this);
-  if (!showcaseParent) return;
-  // No dealing button exists in this kit yet, so the template never counts as dealing.
+  if (!showcaseParent || DealStackButton::IsTemplateDealing(*this)) return;
   for (auto* cell : showcaseParent->getComponentsInChildren<CheckNeighbours>())
     if (cell->isEnabled()) cell->StartCheckMatchingColorsInStack(true);
 }

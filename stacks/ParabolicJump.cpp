@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "stacks/CheckNeighbours.h"
+#include "stacks/DominoPointsManager.h"
 #include "stacks/GridChildrenAreSelectable.h"
 #include "stacks/OccupiedGrid.h"
 #include "stacks/SelectableAfterPlaced.h"
@@ -135,6 +136,7 @@ void ParabolicJump::FinishJumping() {
     tr.rotate(applyRotationAtFinishedJump, plat::Space::Self);
   }
   isJumping = false;
+  if (auto* domino = getComponentInParent<DominoPointsManager>()) domino->RotateBasedOnMatchablePointsSide();
   OnFinishedJump.invoke();
   if (auto* check = getComponentInParent<CheckForMoreTargetPositions>()) check->CheckIfAnyTargetIsFree();
 }

@@ -1,30 +1,77 @@
 #pragma once
-// SkillButton: skills paid with template money. INCOMPLETE: only what the bolt
-// mechanics call is here (the armed skill shared by every template and the
-// reports of a removed nut or bolt, which end the skill); the buttons, prices
-// and the other skills come with the skills themselves.
+// SkillButton: a skill offered on a template's screen. Locked below a level,
+// usable a few times for free, afterwards paid with the template's money.
+// Pressing arms the skill; the next suitable tap carries it out. At most one
+// skill is armed at a time; the armed button and the hammer's target are
+// handles, so a scene change or destroyed button leaves nothing armed, and
+// the level's end disarms it.
+#include <string>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Vec3.h"
+
+namespace plat {
+class Image;
+class Text;
+}  // namespace plat
 
 namespace Vantorel {
 
-class BoltMover;
-class NutMoveOnBolt;
+class CollectedPiecesCounter;
+class ShowcaseParent;
 
 class SkillButton : public plat::Behaviour {
   PLAT_COMPONENT(SkillButton, plat::Behaviour)
 
  public:
-  enum class SkillType : int { None = 0, NutsRemoveNuts = 1, NutsRemoveBolts = 2 };
+  enum class SkillType : int { HexaHammer = 0, NutsRemoveNuts = 1, NutsRemoveBolts = 2 };
 
-  static inline SkillType currentlyUsingSkill = SkillType::None;   ///< at most one armed skill
-  static inline plat::Ref<plat::GameObject> currentlyTappedPiece;  ///< the piece the skill acted on last
+  SkillType skillType = SkillType::HexaHammer;
+  static inline plat::Ref<SkillButton> currentlyUsingSkill;        ///< the armed skill of the whole game
+  static inline plat::Ref<plat::Transform> currentlyTappedPiece;   ///< the piece under the last hammer
+  int canUseFromLevel = 2;              ///< first level number (1-based) with the skill
+  int canUseForFreeThisTimes = 1;       ///< free uses per level start
+  int priceToUse = 15;                  ///< template money after the free uses
+  bool canUsedByWatchingAd = false;     ///< after the free uses the skill costs no money
+  plat::Ref<plat::Text> bottomText;     ///< label under the button
+  plat::Ref<plat::GameObject> skillTutorialText;  ///< hint shown while armed
+  plat::Ref<plat::Image> lockedImage;   ///< shown while locked
+  bool canUseInThisLevel = false;
+  int canUseForFreeCount = 0;           ///< free uses left
+  plat::Ref<CollectedPiecesCounter> thisMoneyManager;  ///< the template money
+  plat::Ref<plat::GameObject> hammerPrefab;  ///< the hammer (HammerSkill and its swing)
+  plat::Vec3 hammerSpawnPosOffset;           ///< hammer position relative to the tapped piece
+  int removableNuts = 2;                ///< nuts still to remove in an armed nut skill
 
-  /// The remove-nuts skill took this nut; the skill ends.
-  static void RemovedNut(NutMoveOnBolt* nut);
-  /// The remove-bolts skill took this bolt; the skill ends.
-  static void RemovedBolt(BoltMover* bolt);
+  void start() override;
+  void onDestroy() override;
+  /// The label and lock for the present level: free uses, "$" + price or "" when usable, "LVL n" when locked.
+  void CheckIfCanUseSkill();
+  /// The button: refused while any skill is armed, without a target, when locked or unpaid; else arms.
+  void TryToUseSkill();
+  void UseSkill();
+  /// Hands the hammer to the tapped piece: targets removed, hint hidden, hammer spawned, skill disarmed.
+  void SpawnHammer(plat::Transform* clickedPiece);
+  /// A nut taken by the armed nut skill: after the last one the skill ends.
+  void RemovedNut(plat::Component* currentlyRemovedNut);
+  /// A bolt taken by the armed bolt skill: the skill ends.
+  void RemovedBolt();
+  void ResetUse();
+  bool IsArmed() const { return currentlyUsingSkill.get() == this; }
+  /// Disarms whatever skill is armed (level end).
+  static void ClearSkillState();
+  /// The armed skill's type when one is armed.
+  static bool IsArmed(SkillType type);
+  static void registerOps(plat::OpTable<SkillButton>& t);
+
+ private:
+  ShowcaseParent* root() const;
+  bool hammerHasTarget() const;
+  void disarm();
+  void setText(const std::string& s);
 };
 
 }  // namespace Vantorel

@@ -8,7 +8,10 @@
 
 #include "LevelSceneFixture.h"
 #include "app/InputScript.h"
+#include "content/SortCards2Scene.h"
+#include "content/SortCardsScene.h"
 #include "content/SortCoinsScene.h"
+#include "content/SortDominosScene.h"
 #include "content/SortNutsScene.h"
 #include "content/ZediVuzeruroScene.h"
 #include "framework/CollectedPiecesCounter.h"
@@ -16,6 +19,9 @@
 #include "framework/ShowcaseParent.h"
 #include "platform/base/LogCapture.h"
 #include "stacks/CheckNeighbours.h"
+#include "stacks/DealStackButton.h"
+#include "stacks/LockedSlotsWithKey.h"
+#include "content/StackScene.h"
 #include "stacks/OccupiedGrid.h"
 #include "stacks/UnlockableGrid.h"
 
@@ -30,6 +36,9 @@ const StackScene kScenes[] = {
     {ZediVuzeruroScene::kName, ZediVuzeruroScene::kLevelIndexKey},
     {SortCoinsScene::kName, SortCoinsScene::kLevelIndexKey},
     {SortNutsScene::kName, SortNutsScene::kLevelIndexKey},
+    {SortCardsScene::kName, SortCardsScene::kLevelIndexKey},
+    {SortCards2Scene::kName, SortCards2Scene::kLevelIndexKey},
+    {SortDominosScene::kName, SortDominosScene::kLevelIndexKey},
 };
 
 class StackScenes : public LevelSceneFixture {
@@ -78,7 +87,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StackScripts,
                                            ScriptCase{"sort_coins_0_win.txt", 1, true},
                                            ScriptCase{"sort_coins_0_fail.txt", 1, false},
                                            ScriptCase{"sort_nuts_0_win.txt", 2, true},
-                                           ScriptCase{"sort_nuts_0_fail.txt", 2, false}),
+                                           ScriptCase{"sort_nuts_0_fail.txt", 2, false},
+                                           ScriptCase{"sort_cards_0_win.txt", 3, true},
+                                           ScriptCase{"sort_cards_0_fail.txt", 3, false},
+                                           ScriptCase{"sort_cards_2_0_win.txt", 4, true},
+                                           ScriptCase{"sort_cards_2_0_fail.txt", 4, false},
+                                           ScriptCase{"sort_dominos_0_win.txt", 5, true},
+                                           ScriptCase{"sort_dominos_0_fail.txt", 5, false}),
                          [](const auto& info) {
                            std::string n = info.param.file;
                            return n.substr(0, n.find('.'));
@@ -137,6 +152,40 @@ TEST_F(StackScenes, TheMoneyOfAClearBuysTheLockedCentre) {
   t.frames(3);
   EXPECT_EQ(money->GetCurrentMoneyCount(), 0);
   EXPECT_FALSE(centre->IsOccupied());
+}
+
+TEST_F(StackScenes, TheDealFillsTheDealableCellsAndTheRedClearOpensTheLockedSlot) {
+  load(kScenes[3], 0);
+  plat::GameObject* level = Vantorel::LevelManager::instance->currentLevelInstance.get();
+  auto* lock = level->getComponentInChildren<Vantorel::LockedSlotsWithKey>();
+  ASSERT_TRUE(lock);
+  auto* keyCell = lock->getComponent<Vantorel::CheckNeighbours>();
+  EXPECT_EQ(keyCell->maxCountOfStackChildren, 3);
+  t.frame();
+  ASSERT_TRUE(lock->parentOfSpawn);
+  EXPECT_EQ(lock->parentOfSpawn->childCount(), 1u);
+  std::string error;
+  std::optional<InputScript> script = InputScript::load(std::string(APP_SCRIPTS_DIR) + "/sort_cards_0_win.txt", error);
+  ASSERT_TRUE(script) << error;
+  auto* deal = level->getComponentInChildren<Vantorel::DealStackButton>();
+  ASSERT_TRUE(deal);
+  for (int i = 0; i < 150; ++i) {  // the deal, up to the first move
+    script->update(t.rt());
+    t.frame();
+  }
+  EXPECT_FALSE(deal->IsDealingCards());
+  plat::GameObject* c3 = t->find(::StackScene::cellName(3));
+  plat::GameObject* c4 = t->find(::StackScene::cellName(4));
+  ASSERT_TRUE(c3 && c4);
+  EXPECT_EQ(c3->transform().childCount(), 2u);
+  EXPECT_EQ(c4->transform().childCount(), 2u);
+  ASSERT_TRUE(play(*script, 1500));
+  EXPECT_TRUE(cleared());
+  EXPECT_EQ(keyCell->maxCountOfStackChildren, 4);
+  EXPECT_EQ(lock->countOfLockedSlots, 0);
+  t.seconds(0.5f);  // the opened marker's plate has shrunk away
+  ASSERT_EQ(lock->parentOfSpawn->childCount(), 1u);
+  EXPECT_FALSE(lock->parentOfSpawn->child(0)->child(0)->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ using plat::Vec3;
 class Bolts : public ::testing::Test {
  protected:
   Bolts() {
-    SkillButton::currentlyUsingSkill = SkillButton::SkillType::None;
+    SkillButton::ClearSkillState();
     root = t->createObject("Bolt Pull test");
     root->addComponent<ShowcaseParent>();
     board = t->createObject("Board", &root->transform());
@@ -268,9 +268,11 @@ TEST_F(Bolts, TheRemoveBoltSkillExplodesTheNutsAndPullsThroughObstaclesForOneBol
   bolt("Bolt_Bar", {0, 2.2f, 0}, {1, 0, 0});
   plat::Ref<NutMoveOnBolt> n(nut("Nut_A", {0, 0, 0}));
   t.seconds(0.4f);
-  SkillButton::currentlyUsingSkill = SkillButton::SkillType::NutsRemoveBolts;
+  auto* skill = t->createObject("RemoveBoltSkill", &root->transform())->addComponent<SkillButton>();
+  skill->skillType = SkillButton::SkillType::NutsRemoveBolts;
+  SkillButton::currentlyUsingSkill = skill;
   a->TryToRemoveBolt();
-  EXPECT_EQ(SkillButton::currentlyUsingSkill, SkillButton::SkillType::None) << "the skill ends after one bolt";
+  EXPECT_FALSE(SkillButton::currentlyUsingSkill) << "the skill ends after one bolt";
   t.frame();
   EXPECT_FALSE(n);
   t.seconds(0.6f);
