@@ -1,5 +1,6 @@
 #include "content/JamTemplates.h"
 
+#include "content/LevelLoader.h"
 #include "content/Palette.h"
 #include "framework/ColorManager.h"
 #include "jam/ContainerHolesHolder.h"
@@ -66,6 +67,9 @@ void JamTemplates::registerAll(plat::Runtime& rt) {
   t.add(kWinEffect, [](plat::Runtime& r) { return buildEffect(r, kWinEffect, 1, 0.85f, 0.2f); });
   t.add(kScrewParticles, [](plat::Runtime& r) { return buildEffect(r, kScrewParticles, 0.8f, 0.8f, 0.8f); });
   t.add(kCollectEffect, [](plat::Runtime& r) { return buildEffect(r, kCollectEffect, 0.4f, 1, 0.4f); });
+  t.add(kHammerEffect, [](plat::Runtime& r) { return buildEffect(r, kHammerEffect, 0.55f, 0.35f, 0.2f); });
+  t.add(kBreakParticles, [](plat::Runtime& r) { return buildEffect(r, kBreakParticles, 0.9f, 0.7f, 0.4f); });
+  t.add(kDrill, &JamTemplates::buildDrill);
 }
 
 GameObject* JamTemplates::get(plat::Runtime& rt, const std::string& name) { return rt.templates().get(name); }
@@ -128,6 +132,7 @@ GameObject* JamTemplates::buildScrew(plat::Runtime& rt) {
 // Block: a box the loader sizes, with its collider and the spot bookkeeping.
 GameObject* JamTemplates::buildBlock(plat::Runtime& rt) {
   GameObject* block = rt.createObject(kBlock);
+  block->setTag(kBlockTag);
   addLook(*block, boxMesh(Vec3(1, 0.2f, 1)), material("Block", 0.85f, 0.8f, 0.72f));
   block->addComponent<plat::BoxCollider>()->setSize(Vec3(1, 0.2f, 1));
   auto* cube = block->addComponent<CubeWithScrews>();
@@ -158,6 +163,17 @@ GameObject* JamTemplates::buildWarning(plat::Runtime& rt) {
     mark->transform().setLocalScale(Vec3(0.4f, 0.4f, 0.4f));
   }
   return root;
+}
+
+// Drill: a body over the buffer row with a spinning bit the reveal turns.
+GameObject* JamTemplates::buildDrill(plat::Runtime& rt) {
+  GameObject* drill = rt.createObject(kDrill);
+  drill->transform().setPosition(Vec3(0, 1.0f, LevelLoader::kBufferRowZ));
+  addLook(*drill, boxMesh(Vec3(0.25f, 0.25f, 0.5f)), material(kDrill, 0.95f, 0.6f, 0.1f));
+  GameObject* bit = rt.createObject("drill_bit", &drill->transform());
+  bit->transform().setLocalPosition(Vec3(0, -0.25f, 0));
+  addLook(*bit, boxMesh(Vec3(0.06f, 0.3f, 0.06f)), material("DrillBit", 0.7f, 0.7f, 0.75f));
+  return drill;
 }
 
 GameObject* JamTemplates::buildEffect(plat::Runtime& rt, const std::string& name, float r, float g, float b) {

@@ -29,6 +29,10 @@ class JamTemplates {
   static constexpr const char* kWinEffect = "WinEffect";
   static constexpr const char* kScrewParticles = "ScrewParticles";
   static constexpr const char* kCollectEffect = "CollectEffect";
+  static constexpr const char* kHammerEffect = "HammerEffect";
+  static constexpr const char* kBreakParticles = "BreakParticles";
+  static constexpr const char* kDrill = "Drill";
+  static constexpr const char* kBlockTag = "M_Part";   ///< tag of the blocks the hammer breaks
 
   // Clip names of the screw.
   static constexpr const char* kScrewInClip = "ScrewIn";
@@ -57,6 +61,7 @@ class JamTemplates {
   static plat::GameObject* buildBlock(plat::Runtime& rt);
   static plat::GameObject* buildDoor(plat::Runtime& rt);
   static plat::GameObject* buildWarning(plat::Runtime& rt);
+  static plat::GameObject* buildDrill(plat::Runtime& rt);
   static plat::GameObject* buildEffect(plat::Runtime& rt, const std::string& name, float r, float g, float b);
   static std::shared_ptr<plat::AnimationClip> unscrewClip();
   static std::shared_ptr<plat::AnimationClip> screwInClip();

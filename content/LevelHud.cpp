@@ -1,5 +1,7 @@
 #include "content/LevelHud.h"
 
+#include <utility>
+
 #include "content/JamTemplates.h"
 #include "content/LevelLoader.h"
 #include "content/SceneUi.h"
@@ -105,6 +107,16 @@ PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam) {
   hud->S_particle->setActive(false);
   hud->particlePrefab = JamTemplates::get(rt, JamTemplates::kScrewParticles);
   hud->collectEffect = JamTemplates::get(rt, JamTemplates::kCollectEffect);
+  hud->HammerPrefab = JamTemplates::get(rt, JamTemplates::kHammerEffect);
+  hud->breakParticlePrefab = JamTemplates::get(rt, JamTemplates::kBreakParticles);
+  hud->drill_prefab = JamTemplates::get(rt, JamTemplates::kDrill);
+  // Where the drill works: over the hole it reveals in a row of five or of six holes.
+  for (auto [target, visible] : {std::pair{&hud->hole_pos, 5}, std::pair{&hud->hole_pos_1, 6}}) {
+    GameObject* t = rt.createObject("DrillTarget_" + std::to_string(visible));
+    t->transform().setPosition(Vec3(static_cast<float>(visible) / 2 * LevelLoader::kBufferSpacing, 0.6f,
+                                    LevelLoader::kBufferRowZ));
+    *target = &t->transform();
+  }
 
   // Popups over the display, in draw order: the later ones lie above the earlier ones.
   GameObject* popups = SceneUi::fill(rt, "Popups", canvas->transform());

@@ -119,6 +119,7 @@ bool ContainerHolesHolder::UnReserveHole(Transform* hole) {
   const int i = HoleIndex(hole);
   if (i < 0 || static_cast<size_t>(i) >= holeStatus.size() || !holeStatus[static_cast<size_t>(i)]) return false;
   holeStatus[static_cast<size_t>(i)] = false;
+  refreshWarning();  // a freed buffer hole withdraws a rescue offer made while the row was full
   return true;
 }
 

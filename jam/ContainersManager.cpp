@@ -598,8 +598,21 @@ void ContainersManager::CheckIfAllNonColoredHolesAreFilled() {
   }
 }
 
+bool ContainersManager::IsBufferRowFull() const { return nonColoredHoles && !nonColoredHoles->HasFreeHole(); }
+
+void ContainersManager::WithdrawRescueOffers() {
+  PauseManager* display = PauseManager::instance.get();
+  if (!display) return;
+  for (auto* offer : {&display->watchvideo_clearHoles, &display->watchvideo_screwContainer})
+    if (*offer && (*offer)->activeSelf()) {
+      plat::Log::info("ContainersManager: the buffer row has room again; ", (*offer)->name(), " is withdrawn");
+      (*offer)->setActive(false);
+    }
+}
+
 void ContainersManager::CheckWarningEffect() {
   if (!nonColoredHoles || levelEnded) return;
+  if (nonColoredHoles->HasFreeHole()) WithdrawRescueOffers();
   const int n = nonColoredHoles->NonColorHolesCount();
   const int count = static_cast<int>(nonColoredHoles->holes.size());
   if (n >= count - 1) showWarning(count);

@@ -96,7 +96,9 @@ class ContainersManager : public plat::Behaviour {
   void SubCoinScore(int amount);                    ///< GameData::SpendCoins (refused when short), then the effect
   void TryToGetPiecesFromNonColoredHolesHolder();   ///< offer buffered screws to docked containers
   void CheckIfAllNonColoredHolesAreFilled();        ///< the buffer row check (delayed call)
-  void CheckWarningEffect();                        ///< shows or hides the buffer warning
+  void CheckWarningEffect();                        ///< shows or hides the buffer warning; withdraws the rescue offers once the row has room
+  bool IsBufferRowFull() const;                     ///< the buffer row exists and has no free hole
+  void WithdrawRescueOffers();                      ///< hides the buffer-full rescue offers
   bool IsParkingFull() const;                       ///< no slot to bring a container into
   bool CanFull();                                   ///< the fill booster has a container
   void CheckAutoFillFull();                         ///< the fill booster's effect

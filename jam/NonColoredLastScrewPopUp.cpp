@@ -20,13 +20,17 @@ void NonColoredLastScrewPopUp::onEnable() {
 }
 
 void NonColoredLastScrewPopUp::WatchVideo_NCLSP() {
-  if (ContainersManager::instance) ContainersManager::instance->canCheckNonColorScrew = true;
-  if (PauseManager::instance) PauseManager::instance->unlockAfterWatchAd();
+  // The display raises the rescue colour flag inside the grant: a video without reward leaves it.
+  if (PauseManager::instance) PauseManager::instance->RescueSlotAfterWatchAd();
 }
 
 void NonColoredLastScrewPopUp::close() {
   if (PauseManager::instance && PauseManager::instance->watchvideo_screwContainer)
     PauseManager::instance->watchvideo_screwContainer->setActive(false);
+  if (ContainersManager::instance && !ContainersManager::instance->IsBufferRowFull()) {
+    plat::Log::info("NonColoredLastScrewPopUp: the buffer row has room again; the level goes on");
+    return;
+  }
   if (Vantorel::LevelManager::instance) Vantorel::LevelManager::instance->ActivateLevelFailedPanel();
   else plat::Log::error("NonColoredLastScrewPopUp: no level flow to fail the level");
 }

@@ -9,7 +9,7 @@ class NonColoredLastScrewPopUp : public plat::Behaviour {
 
  public:
   void onEnable() override;   ///< logs the screws seated in the buffer row
-  void WatchVideo_NCLSP();    ///< raises the rescue colour flag and asks for the video
-  void close();               ///< hides the offer and fails the level
+  void WatchVideo_NCLSP();    ///< asks for the video; its grant raises the rescue colour flag and opens a slot
+  void close();               ///< hides the offer and fails the level, unless the buffer row has room again
   static void registerOps(plat::OpTable<NonColoredLastScrewPopUp>& t);
 };

@@ -6,6 +6,7 @@
 #include "framework/LevelManager.h"
 #include "framework/SoundsManagerForTemplate.h"
 #include "jam/BoosterManager.h"
+#include "jam/ContainerHolesHolder.h"
 #include "jam/ColorChoseHandler.h"
 #include "jam/ContainerLock.h"
 #include "jam/ContainersManager.h"
@@ -19,6 +20,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -149,6 +151,8 @@ void PauseManager::registerOps(plat::OpTable<PauseManager>& t) {
   t.add("watchvideo", &PauseManager::watchvideo);
   t.add("unlockAfterWatchAd", &PauseManager::unlockAfterWatchAd);
   t.add("ContainerUnlock", &PauseManager::ContainerUnlock);
+  t.add("RescueSlotAfterWatchAd", &PauseManager::RescueSlotAfterWatchAd);
+  t.add("Tweening_cleaner", &PauseManager::Tweening_cleaner);
   t.add("Clear_holes_after_WatchAd", &PauseManager::Clear_holes_after_WatchAd);
   t.add("CleareScrews", &PauseManager::CleareScrews);
   t.add("closeLifeSaveNonmatchedScrewRemove_popup", &PauseManager::closeLifeSaveNonmatchedScrewRemove_popup);
@@ -277,10 +281,9 @@ void PauseManager::CloseHammerPopup() {
 
 void PauseManager::popup_close() {
   buttonSound();
-  // Cancelling the armed hammer gives back the hammer its arming took. The hammer booster is not
-  // built yet, so no hammer was ever armed or taken: only the hint closes.
-  hide(HammerPopup);
-  plat::Log::warning("PauseManager: the hammer booster is not available; nothing to cancel");
+  // The booster manager gives back a hammer that was charged and broke nothing.
+  if (BoosterManager* bm = BoosterManager::instance.get()) bm->closepop();
+  else hide(HammerPopup);
 }
 
 void PauseManager::ShowPopup(plat::Ref<plat::GameObject> popUp, float delay) {
@@ -332,14 +335,13 @@ void PauseManager::ActiveBgOBject() {
 // Booster effects
 
 void PauseManager::useHammer() {
-  // Arming the hammer (and charging it on the next frame) belongs to the booster manager's hammer,
-  // which is not built yet.
-  plat::Log::warning("PauseManager: the hammer booster is not available yet");
+  if (BoosterManager* bm = BoosterManager::instance.get()) bm->Breaking_part();
+  else plat::Log::error("PauseManager: no booster manager to run the hammer");
 }
 
 void PauseManager::useCleaner() {
-  // Sweeping the buffer row belongs to the booster manager's cleaner, which is not built yet.
-  plat::Log::warning("PauseManager: the cleaner booster is not available yet");
+  if (BoosterManager* bm = BoosterManager::instance.get()) bm->ScrewRemove();
+  else plat::Log::error("PauseManager: no booster manager to run the cleaner");
 }
 
 void PauseManager::useDrill() {
@@ -362,12 +364,8 @@ void PauseManager::OpenBuyPopup(PowerUpsType type) {
 // ---------------------------------------------------------------------------------------------
 // Booster buttons
 
-void PauseManager::Use_Hammer() {
-  buttonSound();
-  if (GameData::BoosterCount(storedKey(PowerUpsType::hammer)) <= 0) OpenBuyPopup(PowerUpsType::hammer);
-  else useHammer();
-  hideHand();
-}
+// The booster manager's hammer plays the button sound, offers the buy popup at 0 and hides the hand.
+void PauseManager::Use_Hammer() { useHammer(); }
 
 void PauseManager::Use_cleaner() {
   buttonSound();
@@ -652,6 +650,16 @@ void PauseManager::unlockAfterWatchAd() {
   });
 }
 
+void PauseManager::RescueSlotAfterWatchAd() {
+  buttonSound();
+  showRewardAd("a parking slot", [self = plat::Ref<PauseManager>(this)] {
+    if (!self) return;
+    // The next docking container takes the last buffered screw's colour.
+    if (ContainersManager::instance) ContainersManager::instance->canCheckNonColorScrew = true;
+    self->ContainerUnlock();
+  });
+}
+
 void PauseManager::ContainerUnlock() {
   buttonSound();
   plat::Log::info("WatchaddUnlock", TT);
@@ -684,11 +692,52 @@ void PauseManager::Clear_holes_after_WatchAd() {
 
 void PauseManager::CleareScrews() {
   hide(watchvideo_clearHoles);
-  useCleaner();
+  // The video paid for this sweep: it costs the player no cleaner.
+  if (BoosterManager* bm = BoosterManager::instance.get()) bm->SweepBuffer(false);
+  else plat::Log::error("PauseManager: no booster manager to clear the buffer row");
+}
+
+void PauseManager::Tweening_cleaner() {
+  if (!Sweeper) return;
+  show(Sweeper, true);
+  show(S_particle, true);
+  plat::Ref<plat::Transform> sweeper(&Sweeper->transform());
+  plat::Ref<plat::GameObject> particle = S_particle;
+  plat::Ref<PauseManager> self(this);
+  plat::Tweens::killAll(plat::Ref<plat::Object>(sweeper.get()));
+  plat::Tweens::moveX(sweeper, kSweeperEndX, kSweepSeconds)
+      .delay(kSweepDelay)
+      .ease(plat::Ease::InOutQuad)
+      .onUpdate([sweeper, particle] {
+        // The particles follow the sweeper, drawn by the main camera at depth 5.
+        plat::Camera* cam = plat::Camera::main();
+        if (!sweeper || !particle || !cam) return;
+        const plat::Vec3 s = sweeper->position();
+        particle->transform().setPosition(cam->screenToWorldPoint(plat::Vec3(s.x, s.y, 5)));
+      })
+      .onComplete([self, sweeper, particle] {
+        if (!self) return;
+        hide(self->Sweeper);
+        hide(particle);
+        if (sweeper) {
+          sweeper->setPosition(self->sweeperOriginalPos);
+          sweeper->setRotation(plat::Quat::identity());
+        }
+        if (particle) particle->transform().setPosition(self->particleOriginalPos);
+      });
+  plat::Tweens::rotate(sweeper, plat::Vec3(0, 0, 15), kSweepSwingSeconds)
+      .ease(plat::Ease::InOutSine)
+      .loops(static_cast<int>((kSweepDelay + kSweepSeconds) / kSweepSwingSeconds), plat::LoopType::Yoyo);
 }
 
 void PauseManager::closeLifeSaveNonmatchedScrewRemove_popup() {
   hide(watchvideo_clearHoles);
+  // An offer left over from a row that has emptied since never fails the level.
+  ContainersManager* cm = ContainersManager::instance.get();
+  if (cm && !cm->IsBufferRowFull()) {
+    plat::Log::info("PauseManager: the buffer row has room again; declining the offer does not fail the level");
+    return;
+  }
   if (ContainersManager::instance) ContainersManager::instance->gameObject().setActive(false);
   if (Vantorel::LevelManager::instance) Vantorel::LevelManager::instance->ActivateLevelFailedPanel();
   else plat::Log::error("PauseManager: no level flow to fail the level");

@@ -7,9 +7,8 @@
 // count mirrors here follow its change event. The six boosters are one table
 // (kBoosters) that the buy, close, claim and refresh operations read.
 // Pausing sets the time scale to 0; resume, restart, quit and the start of a
-// new level scene set it back to 1. The hammer and cleaner effects,
-// rewarded videos, the drone flight and the sweeper come with their own work:
-// their buttons already do the display's share and log what is missing.
+// new level scene set it back to 1. The hammer, cleaner and drill are run by
+// the level's BoosterManager; rewarded videos go through the ad facade.
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +34,10 @@ class PauseManager : public plat::Behaviour {
   static constexpr float kNoCoinsNoticeSeconds = 2.0f; ///< how long the not-enough-coins notice shows
   static constexpr float kFillTipSeconds = 1.5f;       ///< how long the no-container-to-fill tip shows
   static constexpr float kDroneNoSpaceSeconds = 0.5f;  ///< how long the drone's no-space notice shows
+  static constexpr float kSweeperEndX = 300.0f;        ///< the sweeper's world x at the end of its move
+  static constexpr float kSweepDelay = 0.1f;           ///< the sweeper waits this long before moving
+  static constexpr float kSweepSeconds = 0.5f;         ///< the sweeper's move
+  static constexpr float kSweepSwingSeconds = 0.15f;   ///< one swing of the sweeper's rotation
 
   static inline plat::Ref<PauseManager> instance;      ///< the registry of the current level scene
 
@@ -234,9 +237,11 @@ class PauseManager : public plat::Behaviour {
   void PlayEffect();                        ///< the colour-rush shuffle effect
   void watchvideo(int slot);                ///< opens the watch-ad unlock offer for a slot
   void unlockAfterWatchAd();                ///< video button of the unlock offers (rewarded ad)
+  void RescueSlotAfterWatchAd();            ///< slot rescue video: its grant raises the rescue colour flag and unlocks
   void ContainerUnlock();                   ///< grant: opens slot TT or the first locked of 2, 3, 4
   void Clear_holes_after_WatchAd();         ///< video button of the clear offer (rewarded ad)
-  void CleareScrews();                      ///< grant: sweeps the buffer row
+  void CleareScrews();                      ///< grant: sweeps the buffer row (costs no cleaner)
+  void Tweening_cleaner();                  ///< the sweeper effect: across in 0.5 s, then back in place
   void closeLifeSaveNonmatchedScrewRemove_popup();  ///< declines the clear offer: the level is lost
   static void registerOps(plat::OpTable<PauseManager>& t);
 

@@ -54,20 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Players, WinLevelZero,
                          ::testing::Values(WinCase{"ReturningPlayer", true}, WinCase{"FirstStart", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class BufferLevel : public FlatLevelFixture {
- protected:
-  /// Taps a screw no docked container takes; it lands in the buffer row.
-  ScrewForJam* parkInBuffer() {
-    for (ScrewForJam* s : tappable()) {
-      bool taken = false;
-      for (ContainerHolesHolder* c : openContainers()) taken = taken || c->GetContainerColor() == s->thisColor();
-      if (taken) continue;
-      tapScrew(*s);
-      return s;
-    }
-    return nullptr;
-  }
-};
+using BufferLevel = FlatLevelFixture;
 
 TEST_F(BufferLevel, BufferedScrewsMoveOnWhenTheirContainerDocksAndTheLevelIsWon) {
   startLevel(1, true);
@@ -104,25 +91,7 @@ TEST_F(LoseLevel, AFullBufferRowAndADeclinedRescueFailWithoutScoreOrUnlock) {
   const int bufferHoles = static_cast<int>(buffer.holes.size());
   ASSERT_EQ(bufferHoles, 5);
 
-  // Screws of the two colours still queued go to the buffer row, one hole each.
-  int sent = 0;
-  for (int guard = 0; guard < 50 && sent < bufferHoles; ++guard) {
-    ScrewForJam* pick = nullptr;
-    for (ScrewForJam* s : tappable()) {
-      bool matches = false;
-      for (ContainerHolesHolder* c : docked) matches = matches || c->GetContainerColor() == s->thisColor();
-      if (!matches) {
-        pick = s;
-        break;
-      }
-    }
-    ASSERT_NE(pick, nullptr) << "no screw left for the buffer row";
-    tapScrew(*pick);
-    ASSERT_TRUE(pick->reservedHole) << "the tap was refused: " << pick->lastTapRefusal();
-    EXPECT_EQ(ContainerHolesHolder::RowOfHole(pick->reservedHole.get()), &buffer);
-    ++sent;
-    t.seconds(0.1f);  // quick taps: no row check is due before the last one
-  }
+  fillBufferRow(docked);
   EXPECT_EQ(buffer.ReservedHoleCount(), bufferHoles);
   PauseManager& hud = *PauseManager::instance;
   EXPECT_FALSE(shown(hud.watchvideo_screwContainer));

@@ -119,11 +119,11 @@ TEST_P(DeclineTest, DecliningTheRescueFailsTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Offers, DeclineTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "SlotOffer" : "ClearOffer"); });
 
-TEST_F(BufferRowTest, AcceptingTheSlotRescueRaisesTheColourFlagForTheNextContainer) {
+TEST_F(BufferRowTest, TheSlotRescueRaisesNoColourFlagWithoutAGrantAndItsGrantOpensASlot) {
   build({.queue = {}, .bufferHoles = 2, .locked = {false, false, true, false, false}});
   auto* popup = display->watchvideo_screwContainer->addComponent<NonColoredLastScrewPopUp>();
   popup->WatchVideo_NCLSP();
-  EXPECT_TRUE(cm->canCheckNonColorScrew);
+  EXPECT_FALSE(cm->canCheckNonColorScrew) << "only the video's grant raises the flag (no ad facade here)";
   // The grant opens the offered slot, or the first locked one of slots 2 to 4.
   display->TT = 3;
   display->ContainerUnlock();
