@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/ColourRushScene.h"
 #include "content/FlatLevelsScene.h"
 #include "content/IntroScene.h"
 #include "content/LevelSelectionScene.h"
@@ -20,4 +21,5 @@ void GameContent::registerAll(plat::Runtime& rt) {
   ZediVuzeruroScene::registerWith(rt);
   SortCoinsScene::registerWith(rt);
   SortNutsScene::registerWith(rt);
+  ColourRushScene::registerWith(rt);
 }
