@@ -70,6 +70,7 @@ void JamTemplates::registerAll(plat::Runtime& rt) {
   t.add(kHammerEffect, [](plat::Runtime& r) { return buildEffect(r, kHammerEffect, 0.55f, 0.35f, 0.2f); });
   t.add(kBreakParticles, [](plat::Runtime& r) { return buildEffect(r, kBreakParticles, 0.9f, 0.7f, 0.4f); });
   t.add(kDrill, &JamTemplates::buildDrill);
+  t.add(kDrone, &JamTemplates::buildDrone);
 }
 
 GameObject* JamTemplates::get(plat::Runtime& rt, const std::string& name) { return rt.templates().get(name); }
@@ -83,6 +84,7 @@ GameObject* JamTemplates::buildContainer(plat::Runtime& rt) {
   auto* paint = root->addComponent<Vantorel::ColorManager>();
   paint->thisMaterial = paintMaterial();
   paint->stackColors = Palette::flat();
+  root->addComponent<plat::BoxCollider>()->setSize(Vec3(1.15f, 0.16f, 0.5f));  // the armed drone's tap
   auto* row = root->addComponent<ContainerHolesHolder>();
   row->stackColorsAsset = Palette::flat();
   row->boxSides.emplace_back(root->getComponent<plat::MeshRenderer>());
@@ -174,6 +176,19 @@ GameObject* JamTemplates::buildDrill(plat::Runtime& rt) {
   bit->transform().setLocalPosition(Vec3(0, -0.25f, 0));
   addLook(*bit, boxMesh(Vec3(0.06f, 0.3f, 0.06f)), material("DrillBit", 0.7f, 0.7f, 0.75f));
   return drill;
+}
+
+// Drone: a flat body with four rotors; made over the queue, it lifts a container and flies it to a slot.
+GameObject* JamTemplates::buildDrone(plat::Runtime& rt) {
+  GameObject* drone = rt.createObject(kDrone);
+  drone->transform().setLocalPosition(Vec3(0, 1.5f, 0));
+  addLook(*drone, boxMesh(Vec3(0.6f, 0.1f, 0.6f)), material(kDrone, 0.3f, 0.3f, 0.35f));
+  for (int i = 0; i < 4; ++i) {
+    GameObject* rotor = rt.createObject("Rotor_" + std::to_string(i), &drone->transform());
+    rotor->transform().setLocalPosition(Vec3(i % 2 ? 0.35f : -0.35f, 0.08f, i / 2 ? 0.35f : -0.35f));
+    addLook(*rotor, boxMesh(Vec3(0.3f, 0.02f, 0.05f)), material("Rotor", 0.8f, 0.8f, 0.85f));
+  }
+  return drone;
 }
 
 GameObject* JamTemplates::buildEffect(plat::Runtime& rt, const std::string& name, float r, float g, float b) {

@@ -32,6 +32,7 @@ class JamTemplates {
   static constexpr const char* kHammerEffect = "HammerEffect";
   static constexpr const char* kBreakParticles = "BreakParticles";
   static constexpr const char* kDrill = "Drill";
+  static constexpr const char* kDrone = "Drone";
   static constexpr const char* kBlockTag = "M_Part";   ///< tag of the blocks the hammer breaks
 
   // Clip names of the screw.
@@ -62,6 +63,7 @@ class JamTemplates {
   static plat::GameObject* buildDoor(plat::Runtime& rt);
   static plat::GameObject* buildWarning(plat::Runtime& rt);
   static plat::GameObject* buildDrill(plat::Runtime& rt);
+  static plat::GameObject* buildDrone(plat::Runtime& rt);
   static plat::GameObject* buildEffect(plat::Runtime& rt, const std::string& name, float r, float g, float b);
   static std::shared_ptr<plat::AnimationClip> unscrewClip();
   static std::shared_ptr<plat::AnimationClip> screwInClip();

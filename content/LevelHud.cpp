@@ -5,7 +5,12 @@
 #include "content/JamTemplates.h"
 #include "content/LevelLoader.h"
 #include "content/SceneUi.h"
+#include "content/ServicesPanels.h"
+#include "jam/AnimactionEventHandller.h"
+#include "jam/GifBoxHandler.h"
 #include "jam/NonColoredLastScrewPopUp.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -130,16 +135,83 @@ PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam) {
   hud->CleanerPopup = notice(rt, "CleanerPopup", pt, "Nothing to clean up", h * 0.55f);
   hud->DrillPopup = notice(rt, "DrillPopup", pt, "No hidden hole left", h * 0.55f);
   hud->NoCoinsPop = notice(rt, "NoCoinsPop", pt, "Not enough coins", h * 0.3f);
+  buildGiftBox(rt);
+  hud->AutoFillFillTipPopUP = notice(rt, "AutoFillFillTipPopUP", pt, "No container to fill now", h * 0.55f);
+  // The drone: its offer, the armed message and the no-space notice; its model and pick-up effect.
+  hud->droneTipPopUp = popup(rt, "droneTipPopUp", pt, "Send the drone for a container?");
+  SceneUi::button(rt, "YesButton", hud->droneTipPopUp->transform(), Vec2(w / 2, h * 0.45f), "Yes", hud,
+                  &PauseManager::AgreeDroneTip);
+  SceneUi::button(rt, "NoButton", hud->droneTipPopUp->transform(), Vec2(w / 2, h * 0.35f), "No", hud,
+                  &PauseManager::CloseDroveTipPopup);
+  hud->droneTipMessage = notice(rt, "droneTipMessage", pt, "Tap a waiting container", h * 0.78f);
+  hud->droneTipNoSpace = notice(rt, "droneTipNoSpace", pt, "No free slot for the drone", h * 0.55f);
+  hud->dronePrefab = JamTemplates::get(rt, JamTemplates::kDrone);
+  hud->dronePickPueffect = JamTemplates::get(rt, JamTemplates::kCollectEffect);
   return hud;
+}
+
+GifBoxHandler* LevelHud::buildGiftBox(plat::Runtime& rt) {
+  const float w = SceneUi::kWidth;
+  const float h = SceneUi::kHeight;
+  GameObject* canvas = SceneUi::canvas(rt, "GiftBoxCanvas", kGiftBoxSortingOrder);
+  auto* box = canvas->addComponent<GifBoxHandler>();
+  GameObject* root = popup(rt, "GiftBoxPopup", canvas->transform(), "A gift for you!");
+  plat::Transform& t = root->transform();
+  const Vec2 centre(w / 2, h * 0.5f);
+  box->mainObject = root;
+  box->rays = SceneUi::image(rt, "Rays", t, centre, Vec2(700, 700), plat::Color(1, 0.9f, 0.5f, 0.5f), false)
+                  ->getComponent<plat::Image>();
+  box->glow = SceneUi::image(rt, "Glow", t, centre, Vec2(500, 500), plat::Color(1, 1, 0.8f, 0.5f), false)
+                  ->getComponent<plat::Image>();
+  GameObject* gift = SceneUi::image(rt, "GiftBox", t, centre, Vec2(320, 320), plat::Color(1, 1, 1, 1), false);
+  box->giftbox = gift->getComponent<plat::Image>();
+  // The opening clip shakes the lid and raises the event that reveals the reward.
+  auto* clips = gift->addComponent<plat::Animator>();
+  auto idle = plat::AnimationClip::create("Closed", 0.1f);
+  idle->addEulerKey("", 0, Vec3(0, 0, 0));
+  auto open = plat::AnimationClip::create("Open", 0.6f);
+  open->addEulerKey("", 0, Vec3(0, 0, 0));
+  open->addEulerKey("", 0.2f, Vec3(0, 0, 10));
+  open->addEulerKey("", 0.4f, Vec3(0, 0, -10));
+  open->addEulerKey("", 0.6f, Vec3(0, 0, 0));
+  open->addEvent(0.4f, "RevileReward");
+  clips->addState("Closed", idle);
+  clips->addState("Open", open);
+  clips->addBool("Open");
+  clips->addTransition("Closed", "Open", "Open", true);
+  clips->addTransition("Open", "Closed", "Open", false);
+  gift->addComponent<AnimactionEventHandller>();
+  box->boxAnimator = clips;
+  GameObject* reward = SceneUi::node(rt, "Reward", t, Vec2(w / 2, h * 0.58f), Vec2(300, 300));
+  box->rewardTransform = &reward->transform();
+  box->rewardIcon = SceneUi::image(rt, "Icon", reward->transform(), Vec2(150, 150), Vec2(200, 200),
+                                   plat::Color(1, 1, 1, 0), false)
+                        ->getComponent<plat::Image>();
+  box->rewardName = SceneUi::label(rt, "Name", reward->transform(), Vec2(150, 0), "", 56);
+  box->claimBtn = &SceneUi::button(rt, "GiftClaimButton", t, Vec2(w / 2, h * 0.3f), "Claim", box,
+                                   &GifBoxHandler::CLaimReward)
+                       ->gameObject();
+  box->closeButton = &SceneUi::button(rt, "GiftCloseButton", t, Vec2(w / 2, h * 0.22f), "Close", box,
+                                      &GifBoxHandler::CloseReward)
+                          ->gameObject();
+  box->closeButton->setActive(false);
+  for (PowerUpsType type : {PowerUpsType::hammer, PowerUpsType::cleaner, PowerUpsType::drill, PowerUpsType::shuffle,
+                            PowerUpsType::drone, PowerUpsType::fillFull})
+    box->rewards.push_back(RewardData{type, nullptr});
+  ServicesPanels::buildRatePopup(rt, canvas->transform());
+  return box;
 }
 
 void LevelHud::buildBoosterBar(plat::Runtime& rt, PauseManager& hud, plat::Transform& parent) {
   const float w = SceneUi::kWidth;
-  const HudOp ops[kBoosterCount] = {&PauseManager::Use_Hammer, &PauseManager::Use_cleaner, &PauseManager::Add_Hole,
-                                    &PauseManager::ChangeScrews};
-  plat::Ref<plat::Text>* counts[kBoosterCount] = {&hud.H_count, &hud.C_count, &hud.D_count, &hud.shuffle_count};
-  plat::Ref<GameObject>* plus[kBoosterCount] = {&hud.plusBtn_Hammer, &hud.plusBtn_Cleaner, &hud.plusBtn_Drill,
-                                                &hud.plusBtn_Shuffle};
+  const HudOp ops[kBoosterCount] = {&PauseManager::Use_Hammer,   &PauseManager::Use_cleaner,
+                                    &PauseManager::Add_Hole,     &PauseManager::ChangeScrews,
+                                    &PauseManager::DronePowerUp, &PauseManager::AutoFillFullPowerUp};
+  plat::Ref<plat::Text>* counts[kBoosterCount] = {&hud.H_count,         &hud.C_count,       &hud.D_count,
+                                                  &hud.shuffle_count,   &hud.Drone_countText,
+                                                  &hud.AutoFillFill_countText};
+  plat::Ref<GameObject>* plus[kBoosterCount] = {&hud.plusBtn_Hammer,  &hud.plusBtn_Cleaner, &hud.plusBtn_Drill,
+                                                &hud.plusBtn_Shuffle, &hud.plusBtn_Drone,   &hud.plusBtn_FillFull};
   const Vec2 size(kButtonSize, kButtonSize);
   std::vector<Vec2> centres;
   for (int i = 0; i < kBoosterCount; ++i) {
@@ -177,11 +249,17 @@ void LevelHud::buildBuyPopups(plat::Runtime& rt, PauseManager& hud, plat::Transf
        opName(&P::close_buy_drill_popup), "Buy a drill"},
       {"buy_ShufflePower_popup", opName(&P::BuyShufflePOwer), {}, opName(&P::WatchVideoShufflePower),
        opName(&P::CloseShufflePopUp), "Buy a shuffle"},
+      {"buy_Drone_popup", opName(&P::BuyDronePower), {}, opName(&P::WatchVideoDronePower),
+       opName(&P::CloseBuyDronePopUp), "Buy a drone"},
+      {"buy_AutoFillFill_popup", opName(&P::BuyAutoFillFullPower), {}, opName(&P::WatchVideoAutoFillFullPower),
+       opName(&P::CloseAutoFillFullPopUp), "Buy a fill"},
   };
-  plat::Ref<GameObject>* popups[kBoosterCount] = {&hud.buy_hammer_popup, &hud.buy_Cleaner_popup,
-                                                  &hud.buy_Drill_popup, &hud.buy_ShufflePower_popup};
+  plat::Ref<GameObject>* popups[kBoosterCount] = {&hud.buy_hammer_popup,       &hud.buy_Cleaner_popup,
+                                                  &hud.buy_Drill_popup,        &hud.buy_ShufflePower_popup,
+                                                  &hud.buy_Drone_popup,        &hud.buy_AutoFillFill_popup};
   plat::Ref<plat::Text>* coinLabels[kBoosterCount] = {&hud.Hammer_Coin_Score_Txt, &hud.Cleaner_Coin_Score_Txt,
-                                                      &hud.Drill_Coin_Score_Txt, &hud.shuffle_Coin__Txt};
+                                                      &hud.Drill_Coin_Score_Txt,  &hud.shuffle_Coin__Txt,
+                                                      &hud.Drone_Coin_Txt,        &hud.AutoFillFill_Coin__Txt};
   for (int i = 0; i < kBoosterCount; ++i) {
     const BoosterWiring& wire = wiring[i];
     GameObject* p = popup(rt, wire.name, parent, wire.title);

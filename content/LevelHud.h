@@ -16,17 +16,21 @@ class Runtime;
 class Transform;
 }  // namespace plat
 class PauseManager;
+class GifBoxHandler;
 
 class LevelHud {
  public:
   static constexpr int kSortingOrder = 0;
+  static constexpr int kGiftBoxSortingOrder = 25;  ///< the gift box and rating prompt lie above the result panels
   static constexpr float kBarY = 170;          ///< centre height of the booster bar, pixels
   static constexpr float kButtonSize = 170;    ///< booster button edge, pixels
   /// Booster bar order; the tutorial's booster hints address the blockers by this index.
-  static constexpr const char* kBoosters[] = {"Hammer", "Cleaner", "Drill", "Shuffle"};
-  static constexpr int kBoosterCount = 4;
+  static constexpr const char* kBoosters[] = {"Hammer", "Cleaner", "Drill", "Shuffle", "Drone", "Fill"};
+  static constexpr int kBoosterCount = 6;
 
   /// Builds the display; `cam` places the lock icons over the slots. Returns the display component.
+  /// The gift box offered after a won level and the rating prompt that follows it, on their own canvas.
+  static GifBoxHandler* buildGiftBox(plat::Runtime& rt);
   static PauseManager* build(plat::Runtime& rt, plat::Camera& cam);
   /// A full-screen popup (it takes the touches while shown) with a title, hidden at start.
   static plat::GameObject* popup(plat::Runtime& rt, const std::string& name, plat::Transform& parent,

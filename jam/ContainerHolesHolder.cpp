@@ -145,6 +145,15 @@ void ContainerHolesHolder::refreshWarning() const {
   if (ContainersManager::instance) ContainersManager::instance->CheckWarningEffect();
 }
 
+void ContainerHolesHolder::onPointerTap() {
+  PauseManager* display = PauseManager::instance.get();
+  ContainersManager* cm = ContainersManager::instance.get();
+  if (!display || !cm || !display->isDroneActive || display->IsSetContainer) return;
+  // Only a container still waiting in the queue can be carried.
+  if (transform().parent() != &cm->transform()) return;
+  display->SelectContainerForDrone(this);
+}
+
 void ContainerHolesHolder::CleanerPowerUP() {
   for (size_t i = 0; i < holeStatus.size(); ++i) {
     holeStatus[i] = false;

@@ -47,6 +47,7 @@ class ContainerHolesHolder : public plat::Behaviour {
 
   void awake() override;  ///< collects colorManagers
   void start() override;  ///< InitializeHoles while playing
+  void onPointerTap() override;  ///< a queued container tapped while the drone is armed goes to the drone
 
   // Hole flags.
   void InitializeHoles();                    ///< splits the hole children into visible and hidden holes

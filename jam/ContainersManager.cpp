@@ -275,6 +275,17 @@ void ContainersManager::MoveNextContainerToFinalPos() {
   if (!contains(containers, next)) containers.emplace_back(next);
 }
 
+bool ContainersManager::MoveContainerObject(ContainerHolesHolder* container) {
+  if (!container || refuseLateWork("a drone delivery")) return false;
+  Transform* slot = GetAvailableFinalPosition();
+  if (!slot) return false;
+  reservedFinalPositions.emplace_back(slot);
+  if (!contains(movedContainers, container)) movedContainers.emplace_back(container);
+  if (!contains(containers, container)) containers.emplace_back(container);
+  startRoutine(MoveContainer(plat::Ref<Transform>(&container->transform()), plat::Ref<Transform>(slot), false));
+  return true;
+}
+
 void ContainersManager::MoveNextContainerToFinalPos_watchAd(plat::GameObject* targetobj) {
   if (!targetobj) {
     plat::Log::error("ContainersManager: no target slot for the watched-ad container");
@@ -295,10 +306,12 @@ void ContainersManager::AddContainer(ContainerHolesHolder* container) {
   if (container && !contains(movedContainers, container)) movedContainers.emplace_back(container);
 }
 
-plat::Routine ContainersManager::MoveContainer(plat::Ref<Transform> container, plat::Ref<Transform> targetPosition) {
+plat::Routine ContainersManager::MoveContainer(plat::Ref<Transform> container, plat::Ref<Transform> targetPosition,
+                                               bool fromQueueStart) {
   if (auto* bank = soundBank(*this)) bank->PlaySound_VuvudUze_ContainerIn();
   container->setParent(nullptr, true);
-  const plat::Vec3 from = movementOfContainerStartsFromHere ? movementOfContainerStartsFromHere->position()
+  const plat::Vec3 from = movementOfContainerStartsFromHere && fromQueueStart
+                              ? movementOfContainerStartsFromHere->position()
                                                             : container->position();
   container->setPosition(from);
   float elapsed = 0;

@@ -71,6 +71,8 @@ class ContainersManager : public plat::Behaviour {
 
   // Queue, slots and departures.
   void MoveNextContainerToFinalPos();                              ///< choose the next container and send it
+  bool MoveContainerObject(ContainerHolesHolder* container);       ///< docks this container in the next free slot;
+                                                                   ///< false (nothing done) when no slot is free
   plat::Transform* GetAvailableFinalPosition() const;              ///< the next free slot, or null
   void CheckIfContainerIsFull(plat::Transform* latestAddedScrew);  ///< a screw seated: full check
   void MoveOutOfGame(plat::Transform* container);                  ///< start a full container's departure
@@ -167,7 +169,9 @@ class ContainersManager : public plat::Behaviour {
   ContainerHolesHolder* chooseNextContainer();
   std::vector<ScrewForJam*> screwsOnModel() const;
   void showWarning(int holeCount);
-  plat::Routine MoveContainer(plat::Ref<plat::Transform> container, plat::Ref<plat::Transform> targetPosition);
+  // Slides a container into its slot, from the queue's start or (fromQueueStart false) from where it is.
+  plat::Routine MoveContainer(plat::Ref<plat::Transform> container, plat::Ref<plat::Transform> targetPosition,
+                              bool fromQueueStart = true);
   plat::Routine DelayedCheckContainerFull(plat::Ref<plat::Transform> latestAddedScrew);
   plat::Routine MoveOutCoroutine(plat::Ref<plat::Transform> container);
   plat::Routine DelayedAddCoinScore(float delay, int amount);

@@ -10,6 +10,7 @@
 // new level scene set it back to 1. The hammer, cleaner and drill are run by
 // the level's BoosterManager; rewarded videos go through the ad facade.
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,11 @@ class PauseManager : public plat::Behaviour {
   void CloseDroveTipPopup();                ///< the drone offer's no button
   void CloseDroveTip();                     ///< disarms the drone and hides its offer
   void CloseDroneTip();                     ///< hides the drone's no-space notice (delayed call)
+  /// The armed drone takes a container to the next free slot. The drone is spent only once it is armed
+  /// and the container chosen (a tutorial's is free); at count 0 the delivery is refused and disarms.
+  /// With no free slot at the drop the container goes back to the queue and the drone is refunded.
+  void SelectContainerForDrone(ContainerHolesHolder* container);
+  void StopDrone();                         ///< stops a delivery early: disarmed, an unused drone refunded
   void PlayEffect();                        ///< the colour-rush shuffle effect
   void watchvideo(int slot);                ///< opens the watch-ad unlock offer for a slot
   void unlockAfterWatchAd();                ///< video button of the unlock offers (rewarded ad)
@@ -255,7 +261,13 @@ class PauseManager : public plat::Behaviour {
   void useCleaner();                         // the cleaner's effect
   void useDrill();                           // the drill's effect
   void showRewardAd(const char* what, std::function<void()> grant);  // a rewarded video, then the grant
+  void endDelivery();                        // disarmed, no container chosen, message off
+  plat::Routine flyDrone(plat::Vec3 to, float sideways, float seconds, float liftMiddle);
+  plat::Routine MoveDroneToContainer(plat::Ref<ContainerHolesHolder> container);
 
+  plat::RoutineHandle droneRoutine_;  // the running delivery
+  bool droneCharged_ = false;        // the running delivery took a drone from the count
+  std::minstd_rand droneRandom_{7};  // sideways swing of the drone's flights
   int countsListener_ = 0;           // id of the GameData::CountsChanged listener, 0 when none
   mutable bool areaWarned_ = false;  // the missing model-turning area was reported
 };

@@ -6,6 +6,7 @@
 #include "content/SceneUi.h"
 #include "framework/GameData.h"
 #include "jam/BoosterManager.h"
+#include "jam/ContainerLock.h"
 #include "jam/CubeWithScrews.h"
 #include "platform/base/LogCapture.h"
 #include "platform/ui/Text.h"
@@ -217,6 +218,97 @@ TEST_F(BoosterLevel, DecliningAStaleRescueNeverFailsALevelWithRoomInTheBuffer) {
   EXPECT_FALSE(failed());
   EXPECT_FALSE(shown(hud().watchvideo_clearHoles));
   EXPECT_TRUE(ContainersManager::instance->gameObject().activeSelf());
+}
+
+class DroneLevel : public BoosterLevel {
+ protected:
+  /// Level 1 with slot 2 opened without bringing a container: the drone has somewhere to go.
+  void startWithFreeSlot() {
+    Vantorel::GameData::SetDronePower(4);
+    startDocked();
+    ContainerLock* lock = slot(2);
+    lock->isLocked = false;
+    lock->UpdateLockIcon();
+    ASSERT_FALSE(ContainersManager::instance->IsParkingFull());
+  }
+  ContainerLock* slot(int i) { return ContainersManager::instance->containersPos[static_cast<size_t>(i)].get(); }
+  ContainerHolesHolder* queuedContainer() {
+    for (auto& c : queued)
+      if (c && c->transform().parent() == &ContainersManager::instance->transform()) return c.get();
+    return nullptr;
+  }
+  void arm() {
+    pressBooster("DroneButton");
+    ASSERT_TRUE(shown(hud().droneTipPopUp));
+    pressChild(hud().droneTipPopUp, "YesButton");
+    ASSERT_TRUE(hud().isDroneActive);
+    ASSERT_TRUE(shown(hud().droneTipMessage));
+  }
+};
+
+TEST_F(DroneLevel, TheDroneCarriesATappedQueuedContainerToTheFreeSlotAndIsSpentOnlyThen) {
+  startWithFreeSlot();
+  arm();
+  EXPECT_EQ(Vantorel::GameData::DronePower(), 4) << "arming spends nothing";
+  hud().SelectContainerForDrone(nullptr);
+  EXPECT_EQ(Vantorel::GameData::DronePower(), 4) << "no container, nothing spent";
+  ContainerHolesHolder* c = queuedContainer();
+  ASSERT_TRUE(c);
+  c->onPointerTap();
+  EXPECT_TRUE(hud().IsSetContainer);
+  EXPECT_EQ(Vantorel::GameData::DronePower(), 3);
+  EXPECT_EQ(hud().Drone_countText->text(), "3");
+  t.seconds(1.2f);
+  ASSERT_TRUE(hud().drone);
+  EXPECT_EQ(c->transform().parent(), &hud().drone->transform()) << "picked up";
+  t.seconds(4.0f);
+  EXPECT_EQ(c->transform().parent(), &slot(2)->transform()) << "docked in the free slot";
+  EXPECT_FALSE(hud().isDroneActive);
+  EXPECT_FALSE(hud().IsSetContainer);
+  EXPECT_FALSE(shown(hud().droneTipMessage));
+
+  const int taps = playToWin(90);
+  EXPECT_TRUE(cleared()) << "after " << taps << " taps";
+}
+
+TEST_F(DroneLevel, WithNoFreeSlotAtTheDropTheContainerGoesBackAndTheDroneIsRefunded) {
+  startWithFreeSlot();
+  arm();
+  ContainerHolesHolder* c = queuedContainer();
+  ASSERT_TRUE(c);
+  const size_t index = c->transform().siblingIndex();
+  c->onPointerTap();
+  ASSERT_EQ(Vantorel::GameData::DronePower(), 3);
+  t.seconds(1.2f);
+  slot(2)->isLocked = true;  // the slot is gone before the drop
+  t.seconds(3.0f);
+  EXPECT_EQ(c->transform().parent(), &ContainersManager::instance->transform());
+  EXPECT_EQ(c->transform().siblingIndex(), index);
+  EXPECT_EQ(Vantorel::GameData::DronePower(), 4);
+  EXPECT_FALSE(hud().isDroneActive);
+  EXPECT_FALSE(hud().IsSetContainer);
+}
+
+TEST_F(DroneLevel, ADeliveryAtCountZeroIsRefusedAndStoppingEarlyDisarms) {
+  startWithFreeSlot();
+  arm();
+  Vantorel::GameData::SetDronePower(0);  // a stale offer
+  ContainerHolesHolder* c = queuedContainer();
+  c->onPointerTap();
+  EXPECT_EQ(Vantorel::GameData::DronePower(), 0);
+  EXPECT_FALSE(hud().isDroneActive);
+  EXPECT_FALSE(hud().IsSetContainer);
+  EXPECT_EQ(c->transform().parent(), &ContainersManager::instance->transform());
+
+  Vantorel::GameData::SetDronePower(2);
+  arm();
+  c->onPointerTap();
+  ASSERT_EQ(Vantorel::GameData::DronePower(), 1);
+  t.seconds(0.3f);
+  hud().StopDrone();
+  EXPECT_FALSE(hud().isDroneActive);
+  EXPECT_FALSE(hud().IsSetContainer);
+  EXPECT_EQ(Vantorel::GameData::DronePower(), 2) << "the unused drone comes back";
 }
 
 }  // namespace

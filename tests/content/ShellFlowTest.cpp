@@ -82,7 +82,7 @@ TEST_F(FreshGame, TheScriptPlaysFromTheIntroToTheFirstWinAndBackToTheMenu) {
   EXPECT_EQ(Prefs::getInt("Levelf1"), 1);
   EXPECT_EQ(Prefs::getInt("Game_LevelIndex"), 0);
   EXPECT_GT(Prefs::getInt("CoinScore"), 500) << "seeded, then earned in the level";
-  EXPECT_EQ(Prefs::getInt("Hammer_count"), 4);
+  EXPECT_EQ(Prefs::getInt("Hammer_count"), 5) << "seeded with 4; the gift box drew a hammer from the seeded source";
 }
 
 TEST_F(FreshGame, TheMenuScriptClaimsAnAchievementAndBrowsesTheLeaderboardTabs) {
@@ -144,6 +144,7 @@ TEST_F(Road, SelectionToALevelThenNextRetryAndHomeWithTheStoredIndexAndEachScene
 
   Vantorel::LevelManager::instance->ActivateLevelClearedPanel();
   t.seconds(1);
+  takeGiftBox();
   press("NextButton");
   settle();
   EXPECT_EQ(scene(), "Flat_Levels");

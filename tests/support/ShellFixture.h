@@ -71,6 +71,15 @@ class ShellFixture : public ::testing::Test {
     tapAt(middleOf(*go));
   }
 
+  /// After a win: claims the gift box, closes it and puts off the rating prompt that follows.
+  void takeGiftBox() {
+    t.seconds(0.6f);  // the claim button shows half a second after the box
+    press("GiftClaimButton");
+    t.seconds(2.0f);  // the reward rises and the close button shows
+    press("GiftCloseButton");
+    if (find("Later")) press("Later");
+  }
+
   /// "name:param=value" of each analytics event with an integer parameter.
   std::vector<std::string> events() const {
     std::vector<std::string> out;
