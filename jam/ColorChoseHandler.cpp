@@ -119,8 +119,9 @@ void ColorChoseHandler::HandleContainerTap(Transform* tapped) {
     selectedContainers.emplace_back(tapped);
     currentMoving.emplace_back(tapped);
     // The drone carries it; its delivery gives it a slot through MoveContainerObject.
-    display->selectedContainer = tapped->getComponent<ContainerHolesHolder>();
-    display->IsSetContainer = true;
+    auto* holder = tapped->getComponent<ContainerHolesHolder>();
+    display->SelectContainerForDrone(holder);
+    if (!holder || display->selectedContainer.get() != holder) ReturnToWaiting(tapped);  // the drone refused it
     return;
   }
   if (cm->IsFull(currentMoving)) _ItsBlock = true;

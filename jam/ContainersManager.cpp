@@ -279,6 +279,11 @@ bool ContainersManager::MoveContainerObject(ContainerHolesHolder* container) {
   if (!container || refuseLateWork("a drone delivery")) return false;
   Transform* slot = GetAvailableFinalPosition();
   if (!slot) return false;
+  if (!classicMode()) {
+    // Colour rush: the delivered car flies into its slot and collects like a driven one.
+    MoveContainerObject(&container->transform());
+    return true;
+  }
   reservedFinalPositions.emplace_back(slot);
   if (!contains(movedContainers, container)) movedContainers.emplace_back(container);
   if (!contains(containers, container)) containers.emplace_back(container);

@@ -173,6 +173,7 @@ TEST_F(ColourRushTest, ACarWithAnotherBehindItShakesUnlessTheDroneTakesIt) {
   EXPECT_TRUE(cm->movedContainers.empty());
 
   display->isDroneActive = true;
+  display->dronePrefab = t->createObject("DroneTemplate");
   chooser->HandleContainerTap(car(0));
   EXPECT_TRUE(inList(chooser->selectedContainers, car(0)));
   EXPECT_EQ(display->selectedContainer.get(), queued[0]);
