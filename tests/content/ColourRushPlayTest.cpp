@@ -7,6 +7,7 @@
 #include "app/InputScript.h"
 #include "framework/GameData.h"
 #include "jam/ColorChoseHandler.h"
+#include "platform/ui/Button.h"
 
 namespace content_test {
 namespace {
@@ -58,6 +59,28 @@ TEST_F(ColourRushPlay, EveryCoveredColourDockedWithoutFillFailsByTheStuckCheck) 
   play(30, {0, 1, 2, 3, 4});  // every colour under the lid; the lid's own car waits
   EXPECT_TRUE(failed());
   EXPECT_FALSE(cleared());
+}
+
+TEST_F(ColourRushPlay, AStuckBoardIsSavedByTheFillBooster) {
+  Vantorel::GameData::SetFillPower(2);
+  Vantorel::GameData::CompleteFullFill();  // the first-time hint is behind the player
+  startScene(2, 3, true);
+  play(12, {0, 1, 2, 3, 4});
+  ASSERT_FALSE(failed()) << "fill charges left: the stuck check hints instead of failing";
+  EXPECT_GE(ContainersManager::instance->showUsePowerCount, 1) << "a fill hint was given";
+  const size_t inPlay = ContainersManager::instance->movedContainers.size();
+  ASSERT_EQ(inPlay, 5u);
+  plat::Transform* fill = PauseManager::instance->transform().find("BoosterBar/FillButton");
+  if (!fill)
+    for (auto* b : PauseManager::instance->getComponentsInChildren<plat::RectTransform>(true))
+      if (b->gameObject().name() == "FillButton") fill = &b->transform();
+  ASSERT_TRUE(fill) << "the display has no fill button";
+  auto* button = fill->getComponent<plat::Button>();
+  ASSERT_TRUE(button);
+  button->press();
+  t.seconds(5);
+  EXPECT_LT(ContainersManager::instance->movedContainers.size(), inPlay) << "the filled container left";
+  EXPECT_FALSE(failed());
 }
 
 struct ScriptCase {
