@@ -533,8 +533,7 @@ Transform* ContainersManager::ReserveNextEmptyHoleByColor(const plat::Color& col
   if (kept) {
     if (Transform* hole = kept->GetNextEmptyHole()) {
       kept->ReserveNextEmptyHole();
-      if (auto* root = Vantorel::ShowcaseParent::Find(*this))
-        if (auto* left = root->getComponentInChildren<ScrewsLeftCounter>()) left->DecreaseCounter();
+      countOffScrew();
       startRoutine(DelayedAddCoinScore(1.0f, 1));
       return hole;
     }
@@ -732,8 +731,14 @@ void ContainersManager::CheckAutoFillFull() {
     Transform* hole = target->GetNextEmptyHole();
     if (!hole) break;
     target->ReserveNextEmptyHole();
+    countOffScrew();  // a screw the fill sends to its container is off the screws-left label
     s->AutoFill(hole);
   }
+}
+
+void ContainersManager::countOffScrew() {
+  if (auto* root = Vantorel::ShowcaseParent::Find(*this))
+    if (auto* left = root->getComponentInChildren<ScrewsLeftCounter>()) left->DecreaseCounter();
 }
 
 bool ContainersManager::UnReserveHoleByColor(const plat::Color& color, Transform* hole) {

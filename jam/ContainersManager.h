@@ -176,6 +176,7 @@ class ContainersManager : public plat::Behaviour {
   plat::Routine MoveOutCoroutine(plat::Ref<plat::Transform> container);
   plat::Routine DelayedAddCoinScore(float delay, int amount);
   void showCoins();  // mirror and own label := the coins
+  void countOffScrew();  // one screw less on the screws-left label
 
   int coinsListener_ = 0;  // id of the GameData::CountsChanged listener, 0 when none
 };

@@ -316,7 +316,13 @@ void ScrewForJam::ScrewIn() {
 }
 
 plat::Routine ScrewForJam::WaitAndCallScrewedIn(float delay) {
+  const plat::Ref<plat::Transform> seatedHole = reservedHole;
   co_await plat::wait(delay);
+  // A container claimed this buffered screw meanwhile (a new hole is reserved for it): nothing to seat.
+  if (reservedHole != seatedHole) {
+    isAnimating = false;
+    co_return;
+  }
   OnScrewedIn();
   canUnscrewByClick = false;
   isAnimating = false;

@@ -220,6 +220,18 @@ TEST_F(BoosterLevel, DecliningAStaleRescueNeverFailsALevelWithRoomInTheBuffer) {
   EXPECT_TRUE(ContainersManager::instance->gameObject().activeSelf());
 }
 
+TEST_F(BoosterLevel, TheFillCountsTheScrewsItSendsOffTheScrewsLeftLabel) {
+  startDocked();
+  const std::string before = hud().screwCount->text();
+  ASSERT_EQ(before, "Screws left: 12");
+  pressBooster("FillButton");
+  int sent = 0;
+  for (auto& c : queued)
+    if (c) sent += c->ReservedHoleCount();
+  ASSERT_GT(sent, 0);
+  EXPECT_EQ(hud().screwCount->text(), "Screws left: " + std::to_string(12 - sent));
+}
+
 class DroneLevel : public BoosterLevel {
  protected:
   /// Level 1 with slot 2 opened without bringing a container: the drone has somewhere to go.

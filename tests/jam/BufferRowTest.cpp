@@ -3,6 +3,8 @@
 // due after the level's result.
 #include "ContainerLevelFixture.h"
 #include "jam/NonColoredLastScrewPopUp.h"
+#include "jam/ContainerLock.h"
+#include "jam/LockIconClickHandler.h"
 #include "platform/base/LogCapture.h"
 
 namespace jamtest {
@@ -172,6 +174,37 @@ TEST_F(BufferRowTest, ADockingDueAfterTheResultChangesNothing) {
   EXPECT_FALSE(waiting->isUnscrew);                     // no buffered screw was pulled
   EXPECT_FALSE(showing(display->watchvideo_clearHoles));
   EXPECT_FALSE(showing(display->watchvideo_screwContainer));
+}
+
+TEST_F(BufferRowTest, AScrewInThatCompletesAfterAContainerClaimedTheBufferedScrewDoesNothing) {
+  build({.queue = {kBlue}, .bufferHoles = 2});
+  ASSERT_TRUE(stepUntil([&] { return !cm->movedContainers.empty(); }));
+  ScrewForJam* screw = makeScrew(colorOf(kRed), bufferRow->holes[0].get(), "Seating");
+  bufferRow->holeStatus[0] = true;
+  screw->reservedHole = bufferRow->holes[0];
+  t.frame();
+  screw->ScrewIn();  // the screw-in of a screw that has just landed in the buffer row
+  plat::Transform* elsewhere = bufferRow->holes[1].get();
+  screw->reservedHole = elsewhere;  // a container claimed it before the screw-in completed
+  plat::LogCapture cap;
+  t.seconds(1.0f);
+  EXPECT_FALSE(bufferRow->DoesHaveScrew(&screw->transform())) << "not recorded as seated";
+  EXPECT_FALSE(screw->isAnimating);
+  EXPECT_EQ(cap.count(plat::LogLevel::Warning) + cap.count(plat::LogLevel::Error), 0);
+}
+
+TEST_F(BufferRowTest, ALockIconPressIsHandledByItsOwnLockNotTheLastOneCreated) {
+  build({.queue = {kBlue}, .bufferHoles = 2});
+  ASSERT_EQ(ContainerLock::instance.get(), slot(4)->getComponent<ContainerLock>());
+  plat::GameObject* icon = t->createObject("LockIcon", slot(0));
+  auto* handler = icon->addComponent<LockIconClickHandler>();
+  plat::LogCapture cap;
+  handler->onPointerDown();
+  EXPECT_EQ(handler->lock.get(), slot(0)->getComponent<ContainerLock>());
+  EXPECT_TRUE(cap.contains("opens slot 0"));
+  plat::GameObject* stray = t->createObject("StrayIcon");
+  stray->addComponent<LockIconClickHandler>()->onPointerDown();
+  EXPECT_TRUE(cap.contains("StrayIcon tried to unlock"));
 }
 
 }  // namespace
