@@ -2,6 +2,7 @@
 
 #include "content/BoltsScene.h"
 #include "content/BoxesScene.h"
+#include "content/ColourRushScene.h"
 #include "content/FlatLevelsScene.h"
 #include "content/IntroScene.h"
 #include "content/LevelSelectionScene.h"
@@ -28,6 +29,7 @@ void GameContent::registerAll(plat::Runtime& rt) {
   ZediVuzeruroScene::registerWith(rt);
   SortCoinsScene::registerWith(rt);
   SortNutsScene::registerWith(rt);
+  ColourRushScene::registerWith(rt);
   TapAwayScene::registerWith(rt);
   BoltsScene::registerWith(rt);
   PlatesScene::registerWith(rt);

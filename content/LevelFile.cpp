@@ -224,6 +224,106 @@ bool readBlocks(const json& list, const std::string& listName, int modelIndex, L
   return true;
 }
 
+bool readPoints(const json& v, size_t dims, size_t minCount, size_t maxCount, std::vector<float>& out,
+                const std::string& where, std::string& error) {
+  if (!v.is_array() || v.size() < minCount || v.size() > maxCount) {
+    error = where + ": needs a list of " +
+            (minCount == maxCount ? std::to_string(minCount) : std::to_string(minCount) + " to " + std::to_string(maxCount)) +
+            " points";
+    return false;
+  }
+  out.assign(v.size() * dims, 0);
+  for (size_t i = 0; i < v.size(); ++i)
+    if (!readNumbers(v[i], dims, &out[i * dims], where + "[" + std::to_string(i) + "]", error)) return false;
+  return true;
+}
+
+bool readPoint(const json& obj, const char* key, plat::Vec3& out, std::string& error) {
+  const std::string where = std::string("colourRush.") + key;
+  if (!obj.contains(key)) {
+    error = where + ": is missing";
+    return false;
+  }
+  float p[3];
+  if (!readNumbers(obj[key], 3, p, where, error)) return false;
+  out = plat::Vec3(p[0], p[1], p[2]);
+  return true;
+}
+
+bool readColourRush(const json& v, size_t containerCount, LevelFile::ColourRush& out, std::string& error) {
+  if (!v.is_object()) {
+    error = "colourRush: needs an object";
+    return false;
+  }
+  if (!v.contains("cars") || !v["cars"].is_array() || v["cars"].size() != containerCount) {
+    error = "colourRush.cars: needs one car per container (" + std::to_string(containerCount) + ")";
+    return false;
+  }
+  for (size_t i = 0; i < v["cars"].size(); ++i) {
+    const json& c = v["cars"][i];
+    const std::string where = "colourRush.cars[" + std::to_string(i) + "]";
+    if (!c.is_object() || !c.contains("position")) {
+      error = where + ": needs a position";
+      return false;
+    }
+    LevelFile::Car car;
+    float p[3];
+    if (!readNumbers(c["position"], 3, p, where + ".position", error)) return false;
+    car.position = plat::Vec3(p[0], p[1], p[2]);
+    if (c.contains("facing")) {
+      const json& f = c["facing"];
+      static const char* const kFacings[] = {"FORWARD", "BACK", "RIGHT", "LEFT"};
+      if (!f.is_string() || std::none_of(std::begin(kFacings), std::end(kFacings),
+                                         [&f](const char* k) { return f.get<std::string>() == k; })) {
+        error = where + ".facing: needs one of FORWARD, BACK, RIGHT, LEFT";
+        return false;
+      }
+      car.facing = f.get<std::string>();
+    }
+    out.cars.push_back(car);
+  }
+  std::vector<float> flat;
+  if (!v.contains("lane") || !readPoints(v["lane"], 3, 1, 64, flat, "colourRush.lane", error)) {
+    if (!v.contains("lane")) error = "colourRush.lane: is missing";
+    return false;
+  }
+  for (size_t i = 0; i < flat.size(); i += 3) out.lane.emplace_back(flat[i], flat[i + 1], flat[i + 2]);
+  if (!readPoint(v, "forward", out.forward, error) || !readPoint(v, "back", out.back, error) ||
+      !readPoint(v, "right", out.right, error) || !readPoint(v, "left", out.left, error))
+    return false;
+  // Slot anchors are reference-screen pixels: each within 0 .. kMaxPixel.
+  constexpr double kMaxPixel = 10000;
+  const size_t slots = static_cast<size_t>(LevelFile::kSlotCount);
+  if (!v.contains("slots") || !v["slots"].is_array() || v["slots"].size() != slots) {
+    error = "colourRush.slots: needs a list of " + std::to_string(slots) + " points";
+    return false;
+  }
+  for (size_t i = 0; i < slots; ++i) {
+    const json& p = v["slots"][i];
+    float xy[2];
+    const std::string where = "colourRush.slots[" + std::to_string(i) + "]";
+    if (!p.is_array() || p.size() != 2 || !finiteIn(p[0], kMaxPixel, xy[0]) || !finiteIn(p[1], kMaxPixel, xy[1]) ||
+        xy[0] < 0 || xy[1] < 0) {
+      error = where + ": needs two pixel numbers from 0 to " + limitText(kMaxPixel);
+      return false;
+    }
+    out.slots.emplace_back(xy[0], xy[1]);
+  }
+  if (!v.contains("exit") || !readPoints(v["exit"], 3, 1, 16, flat, "colourRush.exit", error)) {
+    if (!v.contains("exit")) error = "colourRush.exit: is missing";
+    return false;
+  }
+  for (size_t i = 0; i < flat.size(); i += 3) out.exit.emplace_back(flat[i], flat[i + 1], flat[i + 2]);
+  if (v.contains("wheelEffect")) {
+    if (!v["wheelEffect"].is_boolean()) {
+      error = "colourRush.wheelEffect: needs true or false";
+      return false;
+    }
+    out.wheelEffect = v["wheelEffect"].get<bool>();
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<LevelFile> LevelFile::parse(const std::string& text, std::string& error) {
@@ -324,6 +424,11 @@ std::optional<LevelFile> LevelFile::parse(const std::string& text, std::string& 
                       error))
         return std::nullopt;
     }
+  }
+  if (doc.contains("colourRush")) {
+    LevelFile::ColourRush rush;
+    if (!readColourRush(doc["colourRush"], lf.containers.size(), rush, error)) return std::nullopt;
+    lf.colourRush = std::move(rush);
   }
   if (!lf.check(error)) return std::nullopt;
   return lf;

@@ -10,6 +10,11 @@
 //     "blocks": [ { "position": [0, 0, 0], "size": [2.4, 0.2, 1], "cover": false,
 //                   "screws": [ { "color": "Red", "spot": [-0.8, 0] } ] } ] }
 //
+//   { ..., "colourRush": { "cars": [ { "position": [0, 0, 0], "facing": "FORWARD" } ],
+//            "lane": [[-3, 4, 0], [3, 4, 0]], "forward": [0, 3, 0], "back": [0, -3, 0],
+//            "right": [4, 0, 0], "left": [-4, 0, 0], "slots": [[180, 1700], ...five],
+//            "exit": [[5, 5, 0], [9, 5, 0]], "wheelEffect": true } }
+//
 //   { ..., "models": [ { "blocks": [ { "position": [0, 0, 0], "size": [1, 1, 1], "swing": true,
 //                        "screws": [ { "color": "Red", "face": "front", "spot": [0, 0.2] } ] } ] },
 //                      { "blocks": [ ... ] } ] }
@@ -53,6 +58,23 @@ class LevelFile {
     int hidden = 0;      ///< further holes the drill can reveal
   };
 
+  /// A colour-rush car: where the container waits and which way it faces ("FORWARD", "BACK", "RIGHT", "LEFT").
+  struct Car {
+    plat::Vec3 position;
+    std::string facing = "FORWARD";
+  };
+  /// The colour-rush layout, in the level's space: the waiting cars (one per container, in order), the
+  /// lane the cars drive along, its four reference points, the slots' screen anchors (reference-screen
+  /// pixels, one per slot), the exit way-points and whether cars show the wheel effect.
+  struct ColourRush {
+    std::vector<Car> cars;
+    std::vector<plat::Vec3> lane;
+    plat::Vec3 forward, back, right, left;
+    std::vector<plat::Vec2> slots;
+    std::vector<plat::Vec3> exit;
+    bool wheelEffect = true;
+  };
+
   static constexpr int kSlotCount = 5;      ///< parking slots of every level
   static constexpr int kMaxHoles = 8;       ///< holes of one row, shown and hidden together
   static constexpr int kMaxContainers = 32;
@@ -66,6 +88,7 @@ class LevelFile {
   std::vector<Container> containers;       ///< the queue, in order
   std::vector<Model> models;               ///< shown one after another; a flat level has one
   bool listsModels = false;                ///< the file gave a list of models (a 3D level)
+  std::optional<ColourRush> colourRush;    ///< the "colourRush" layout of a colour-rush level
 
   /// Parses and checks a level; on failure returns nullopt and a message naming the bad field.
   static std::optional<LevelFile> parse(const std::string& json, std::string& error);

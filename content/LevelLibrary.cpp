@@ -25,6 +25,8 @@ int LevelLibrary::countOf(std::string (*nameOf)(int)) {
 
 int LevelLibrary::flatLevelCount() { return countOf(&LevelLibrary::flatLevelName); }
 int LevelLibrary::threeDLevelCount() { return countOf(&LevelLibrary::threeDLevelName); }
+std::string LevelLibrary::colourRushLevelName(int index) { return "rush_" + std::to_string(index) + ".json"; }
+int LevelLibrary::colourRushLevelCount() { return countOf(&LevelLibrary::colourRushLevelName); }
 
 bool LevelLibrary::listed(const std::string& name) {
   for (const Entry& e : embedded())
@@ -57,6 +59,16 @@ std::optional<LevelFile> LevelLibrary::threeDLevel(int index) {
   std::optional<LevelFile> level = parsed(name);
   if (level && !level->listsModels) {
     plat::Log::error("LevelLibrary: ", name, ": a 3D level needs a list of models");
+    return std::nullopt;
+  }
+  return level;
+}
+
+std::optional<LevelFile> LevelLibrary::colourRushLevel(int index) {
+  const std::string name = colourRushLevelName(index);
+  std::optional<LevelFile> level = parsed(name);
+  if (level && (!level->listsModels || !level->colourRush)) {
+    plat::Log::error("LevelLibrary: ", name, ": a colour-rush level needs a list of models and a colourRush layout");
     return std::nullopt;
   }
   return level;

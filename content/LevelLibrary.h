@@ -22,6 +22,8 @@ class LevelLibrary {
   static int flatLevelCount();                    ///< consecutive flat levels from index 0
   static std::string threeDLevelName(int index);  ///< "3d_<index>.json"
   static int threeDLevelCount();                  ///< consecutive 3D levels from index 0
+  static std::string colourRushLevelName(int index);  ///< "rush_<index>.json"
+  static int colourRushLevelCount();                  ///< consecutive colour-rush levels from index 0
   /// Text of a listed file: the folder's copy when present (at most 1 MiB; a larger one or a
   /// folder of that name is an error, logged), else the built-in one.
   static std::optional<std::string> text(const std::string& name);
@@ -29,6 +31,8 @@ class LevelLibrary {
   static std::optional<LevelFile> flatLevel(int index);
   /// The parsed 3D level of an index, as flatLevel; a 3D level must list its models.
   static std::optional<LevelFile> threeDLevel(int index);
+  /// The parsed colour-rush level of an index, as flatLevel; it must list its models and its layout.
+  static std::optional<LevelFile> colourRushLevel(int index);
 
  private:
   static bool listed(const std::string& name);

@@ -9,7 +9,9 @@
 #include "framework/ShowcaseParent.h"
 #include "framework/SoundsManagerForTemplate.h"
 #include "framework/SpaceChildrenEvenly.h"
+#include "framework/SetTransformOnEnable.h"
 #include "jam/BoosterManager.h"
+#include "jam/ColorChoseHandler.h"
 #include "jam/ContainerHolesHolder.h"
 #include "jam/ContainerLock.h"
 #include "jam/ContainersManager.h"
@@ -123,6 +125,7 @@ GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const 
     GameObject* slot = rt.createObject("Slot_" + std::to_string(i), &slots->transform());
     slot->addComponent<ContainerLock>()->isLocked = !level.usesSlot(i);
   }
+  if (kind == Kind::ColourRush) slots->transform().setLocalPosition(kRushSlotRow);
   slotRow->OrderChildren();
 
   // Buffer row: holes for screws whose container is not docked yet.
@@ -168,7 +171,7 @@ GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const 
     models = rt.createObject("Models", &root->transform());
     for (size_t m = 0; m < level.models.size(); ++m) {
       GameObject* rotator = rt.createObject("Model_" + std::to_string(m), &models->transform());
-      rotator->transform().setLocalPosition(kModelCentre);
+      rotator->transform().setLocalPosition(kind == Kind::ColourRush ? kRushModelCentre : kModelCentre);
       auto* turn = rotator->addComponent<Vantorel::DragRotate>();
       turn->isFlatLevel = false;
       addBlocks(rt, level, m, rotator->transform());
@@ -176,8 +179,51 @@ GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const 
       rotator->setActive(m == 0);  // the switcher shows the next one when this one is cleared
     }
   }
+  if (kind == Kind::ColourRush) addColourRush(rt, level, *root, managerObj->transform());
   setup->containerHolder = &managerObj->transform();
   setup->bigCubesHolder = &models->transform();
   setup->stackColor = Palette::flat();
   return root;
+}
+
+void LevelLoader::addColourRush(plat::Runtime& rt, const LevelFile& level, GameObject& root, Transform& cars) {
+  if (!level.colourRush) {
+    plat::Log::error("LevelLoader: a colour-rush level without its colourRush layout");
+    return;
+  }
+  const LevelFile::ColourRush& layout = *level.colourRush;
+  GameObject* chooserObj = rt.createObject("ColorChoseHandler", &root.transform());
+  auto* chooser = chooserObj->addComponent<ColorChoseHandler>();
+  auto point = [&rt, chooserObj](const std::string& name, const Vec3& p) {
+    Transform* t = &rt.createObject(name, &chooserObj->transform())->transform();
+    t->setLocalPosition(p);
+    return t;
+  };
+  for (size_t i = 0; i < layout.lane.size(); ++i) chooser->movePath.emplace_back(point("Lane_" + std::to_string(i), layout.lane[i]));
+  for (size_t i = 0; i < layout.exit.size(); ++i)
+    chooser->moveOutPoints.emplace_back(point("Exit_" + std::to_string(i), layout.exit[i]));
+  chooser->forwardPoint = point("ForwardPoint", layout.forward);
+  chooser->backPoint = point("BackPoint", layout.back);
+  chooser->rightPoint = point("RightPoint", layout.right);
+  chooser->leftPoint = point("LeftPoint", layout.left);
+  if (layout.wheelEffect) {
+    GameObject* wheel = JamTemplates::get(rt, JamTemplates::kTouchEffect);
+    if (wheel) chooser->wheelEffect = wheel;
+  }
+  // Waiting cars: each container on its pose, turned from the lane's base pose by its facing, its
+  // colliders under the car marker so a tap and the blocked test find the car.
+  cars.setLocalPosition(Vec3());
+  const plat::Quat base = plat::Quat::euler(Vec3(90, 180, 0));
+  for (size_t i = 0; i < layout.cars.size() && i < cars.childCount(); ++i) {
+    Transform* car = cars.child(i);
+    const std::string& f = layout.cars[i].facing;
+    const float turn = f == "RIGHT" ? 90.0f : f == "LEFT" ? -90.0f : f == "BACK" ? 180.0f : 0.0f;
+    car->setLocalPosition(layout.cars[i].position);
+    car->setRotation(base * plat::Quat::euler(Vec3(0, turn, 0)));
+    auto* marker = car->gameObject().addComponent<Vantorel::SetTransformOnEnable>();
+    marker->shouldUnparentAtStart = false;
+    marker->canChangeRotation = false;
+    GameObject* body = rt.createObject("CarBody", car);
+    body->addComponent<plat::BoxCollider>()->setSize(Vec3(1.1f, 0.5f, 0.7f));
+  }
 }

@@ -22,7 +22,7 @@ class LevelFile;
 
 class LevelLoader {
  public:
-  enum class Kind { Flat, ThreeD };
+  enum class Kind { Flat, ThreeD, ColourRush };
 
   // Layout of a flat level, in the level's space (the camera looks down on the XZ plane).
   static constexpr float kSlotRowZ = 5.4f;        ///< parking slots
@@ -32,6 +32,9 @@ class LevelLoader {
   static constexpr float kContainerStartZ = 9.5f; ///< where containers slide in from
   /// Where a 3D model's rotator stands (its blocks' centre glides here).
   static constexpr plat::Vec3 kModelCentre{0, 1.3f, -1.6f};
+  /// Colour rush: the level stands in the XY plane facing the camera; the slot row above the model.
+  static constexpr plat::Vec3 kRushSlotRow{0, 4.6f, 0};
+  static constexpr plat::Vec3 kRushModelCentre{0, 1.2f, 1.5f};
 
   /// The level object, named `name`, inactive, under `parent`; its goal reports to `flow`.
   static plat::GameObject* build(plat::Runtime& rt, const LevelFile& level, const std::string& name,
@@ -42,6 +45,8 @@ class LevelLoader {
 
  private:
   static void addHoles(plat::Runtime& rt, plat::Transform& row, int shown, int hidden, bool layOutHere);
+  // Colour rush: the cars on their poses, the chooser with the lane, its points and the exit.
+  static void addColourRush(plat::Runtime& rt, const LevelFile& level, plat::GameObject& root, plat::Transform& cars);
   // The blocks of one model with their screw spots, under `model`.
   static void addBlocks(plat::Runtime& rt, const LevelFile& level, size_t modelIndex, plat::Transform& model);
 };

@@ -64,7 +64,7 @@ void LevelSelectionScene::buildGrid(plat::Runtime& rt, LevelSelectionManager& se
 }
 
 void LevelSelectionScene::buildRushGrid(plat::Runtime& rt, LevelSelectionManager& sel, plat::Transform& grid) {
-  for (int i = 0; i < kColourRushSlots; ++i) {
+  for (int i = 0, n = LevelLibrary::colourRushLevelCount(); i < n; ++i) {
     GameObject* entry = SceneUi::node(rt, "RushLevel_" + std::to_string(i), grid, cell(i), kCell);
     plat::Button* select = SceneUi::button(rt, "Select", entry->transform(), kCell * 0.5f, kCell, kLevel,
                                            std::to_string(i + 1), nullptr, "");

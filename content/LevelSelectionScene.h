@@ -1,8 +1,7 @@
 #pragma once
 // LevelSelectionScene: the "Lvl_Selection" scene: the mode panel, the theme
 // panel and one grid of level buttons per mode, sized to the levels that
-// exist; the colour-rush grid shows kColourRushSlots levels, locked until its
-// level scene is part of the game.
+// exist; colour-rush levels unlock one by one like the others.
 namespace plat {
 class Runtime;
 class Transform;
@@ -12,7 +11,6 @@ class LevelSelectionManager;
 class LevelSelectionScene {
  public:
   static constexpr const char* kName = "Lvl_Selection";
-  static constexpr int kColourRushSlots = 6;  ///< levels the colour-rush grid shows
 
   static void registerWith(plat::Runtime& rt);
   static void build(plat::Runtime& rt);

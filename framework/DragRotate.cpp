@@ -38,7 +38,8 @@ void DragRotate::start() {
   if (!model && transform().childCount() > 0) model = &transform().child(0)->gameObject();
   const Vec3 e = transform().eulerAngles();
   yRotaction = e.y;
-  xRotaction = e.x;
+  // Pitch in (-180, 180]: a model tilted below 0 reads as 330 and would clamp to the top limit.
+  xRotaction = e.x > 180 ? e.x - 360 : e.x;
   canrotayeY = !ColorChoseHandler::Instance;
 }
 

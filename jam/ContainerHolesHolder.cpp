@@ -7,13 +7,18 @@
 #include "framework/LevelManager.h"
 #include "framework/SoundsManagerForTemplate.h"
 #include "framework/SpaceChildrenEvenly.h"
+#include "jam/ColorChoseHandler.h"
 #include "jam/ContainersManager.h"
+#include "jam/LevelManagerUnvuvudUze.h"
+#include "jam/RayCastDetection.h"
 #include "jam/ScrewForJam.h"
 #include "jam/TutorialHandler.h"
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TableTween.h"
 #include "platform/tween/Tweens.h"
@@ -33,6 +38,9 @@ void ContainerHolesHolder::registerOps(plat::OpTable<ContainerHolesHolder>& t) {
   t.add("Shake_delay", &ContainerHolesHolder::Shake_delay);
   t.add("Auto_close_popup", &ContainerHolesHolder::Auto_close_popup);
   t.add("LayOutHoles", &ContainerHolesHolder::LayOutHoles);
+  t.add("ShowWheelEffect", &ContainerHolesHolder::ShowWheelEffect);
+  t.add("HideWheelEffect", &ContainerHolesHolder::HideWheelEffect);
+  t.add("MovetoTargetPoint", &ContainerHolesHolder::MovetoTargetPoint);
 }
 
 void ContainerHolesHolder::awake() {
@@ -353,4 +361,130 @@ void ContainerHolesHolder::ShowHoleWithScale(Transform* hole) {
   holes.emplace_back(hole);
   holeStatus.push_back(false);
   refreshWarning();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour rush: the wheel effect, the flight into a slot and the auto-collect
+
+void ContainerHolesHolder::ShowWheelEffect() {
+  if (!wheelEffect) return;
+  wheelEffect->setActive(true);
+  startRoutine(EffectDelay(1.0f, false));
+}
+
+void ContainerHolesHolder::HideWheelEffect() {
+  if (wheelEffect) startRoutine(EffectDelay(0.5f, false));
+}
+
+plat::Routine ContainerHolesHolder::EffectDelay(float delay, bool isActive) {
+  co_await plat::wait(delay);
+  if (wheelEffect) wheelEffect->setActive(isActive);
+}
+
+void ContainerHolesHolder::MoveToTarget(plat::Transform* targetPosition,
+                                        const std::vector<plat::Ref<ContainerHolesHolder>>& /*currentAvalableHoles*/) {
+  if (!targetPosition) {
+    plat::Log::error("ContainerHolesHolder '", name(), "': no slot to fly into");
+    return;
+  }
+  startRoutine(MoveSelectedContainer(plat::Ref<plat::Transform>(targetPosition)));
+}
+
+plat::Routine ContainerHolesHolder::MoveSelectedContainer(plat::Ref<plat::Transform> targetPosition) {
+  ContainersManager* cm = ContainersManager::instance.get();
+  const float duration = cm ? cm->containerMovementDurationInMiddle : 0.65f;
+  plat::Transform& self = transform();
+  const plat::Vec3 startPos = self.position();
+  const plat::Vec3 startScale = self.localScale();
+  const plat::Quat startRot = self.rotation();
+  const plat::Vec3 endScale(0.65f, 0.65f, 0.65f);
+  float elapsed = 0;
+  while (elapsed < duration) {
+    if (!targetPosition) break;
+    const float t = plat::mathf::clamp01(elapsed / duration);
+    const float k = t * t * (3 - 2 * t);
+    self.setPosition(plat::Vec3::lerp(startPos, targetPosition->position(), k));
+    self.setLocalScale(plat::Vec3::lerp(startScale, endScale, k));
+    self.setRotation(plat::Quat::slerp(startRot, targetPosition->rotation(), k));
+    elapsed += plat::Time::deltaTime();
+    co_await plat::endOfFrame();
+  }
+  if (!targetPosition) {
+    plat::Log::warning("ContainerHolesHolder '", name(), "': its slot went away during the flight");
+    co_return;
+  }
+  self.setPosition(targetPosition->position());
+  self.setLocalScale(endScale);
+  self.setRotation(targetPosition->rotation());
+  self.setParent(targetPosition.get(), true);
+  if (door) {
+    plat::Ref<plat::Transform> lid = door;
+    plat::Tweens::localRotate(door, openAngle, 0.5f).onComplete([lid] {
+      if (lid) lid->gameObject().setActive(false);
+    });
+  }
+  co_await plat::wait(0.6f);
+  if (ColorChoseHandler::Instance) ColorChoseHandler::Instance->CurrentReach(&self);
+  isReach = true;
+  if (ContainersManager::instance) ContainersManager::instance->CheckScrews();
+}
+
+plat::Routine ContainerHolesHolder::AutoUnScrew() {
+  _isGetFill = false;
+  findNewScrew = false;
+  ContainersManager* cm = ContainersManager::instance.get();
+  if (!cm) {
+    plat::Log::error("ContainerHolesHolder '", name(), "': auto-collect without a container manager");
+    co_return;
+  }
+  cm->screwForJams.clear();
+  std::vector<ScrewForJam*> onModel;
+  if (LevelManagerUnvuvudUze::instance) onModel = LevelManagerUnvuvudUze::instance->CurrentScrews();
+  for (ScrewForJam* s : onModel) cm->screwForJams.emplace_back(s);
+  int n = ReservedHoleCount();
+  const plat::Color color = GetContainerColor();
+  plat::Log::info("ContainerHolesHolder '", name(), "': auto-collect with ", n, " holes reserved");
+  auto has = [](const auto& list, const ScrewForJam* s) {
+    return std::any_of(list.begin(), list.end(), [s](const plat::Ref<ScrewForJam>& r) { return r.get() == s; });
+  };
+  for (ScrewForJam* s : onModel) {
+    if (!s || !(s->thisColor() == color)) continue;
+    if (auto* probe = s->getComponent<RayCastDetection>()) {
+      probe->CheckRayCast();
+      if (probe->hitBlockingObject) continue;
+    }
+    if (has(cm->assignedScrews, s)) continue;
+    if (n >= static_cast<int>(holes.size()) || has(currentScrews, s)) continue;
+    findNewScrew = true;
+    _isGetFill = true;
+    cm->assignedScrews.emplace_back(s);
+    currentScrews.emplace_back(s);
+    ++n;
+  }
+  if (findNewScrew) {
+    co_await UnscrewAll();
+    co_return;
+  }
+  cm->canCheckForNextHole = true;
+  cm->CheckOtherScrews();
+  cm->CheckThereIsNextHole(1.0f);
+}
+
+plat::Routine ContainerHolesHolder::UnscrewAll() {
+  const plat::Vec3 here = transform().position();
+  std::stable_sort(currentScrews.begin(), currentScrews.end(), [&](const auto& a, const auto& b) {
+    const float da = a ? (a->transform().position() - here).sqrMagnitude() : 0;
+    const float db = b ? (b->transform().position() - here).sqrMagnitude() : 0;
+    return da < db;
+  });
+  const std::vector<plat::Ref<ScrewForJam>> batch = currentScrews;
+  for (size_t i = 0; i < batch.size(); ++i) {
+    if (batch[i]) batch[i]->AutoUnScrew();
+    if (i + 1 < batch.size()) co_await plat::wait(0.1f);
+  }
+  if (!_isGetFill)
+    if (ContainersManager* cm = ContainersManager::instance.get()) {
+      cm->canCheckForNextHole = true;
+      cm->CheckThereIsNextHole(1.0f);
+    }
 }

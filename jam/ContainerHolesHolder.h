@@ -85,6 +85,17 @@ class ContainerHolesHolder : public plat::Behaviour {
   void Auto_close_popup();                             ///< hides the drill hint
   void LayOutHoles();                                  ///< lets the row's SpaceChildrenEvenly lay it out
 
+  // Colour rush.
+  void ShowWheelEffect();                              ///< wheel effect on, off again 1 s later
+  void HideWheelEffect();                              ///< wheel effect off 0.5 s later
+  /// Flies the container into the slot (0.65 s, scaled to 0.65, lid opened), arriving 0.6 s later.
+  void MoveToTarget(plat::Transform* targetPosition, const std::vector<plat::Ref<ContainerHolesHolder>>& currentAvalableHoles);
+  plat::Routine AutoUnScrew();                         ///< auto-collect: claims uncovered screws of its colour
+  void MovetoTargetPoint() {}                          ///< does nothing
+  std::vector<plat::Ref<ScrewForJam>> currentScrews;   ///< screws claimed by the auto-collect
+  bool _isGetFill = false;                             ///< the auto-collect claimed a screw
+  bool findNewScrew = false;                           ///< the last auto-collect found a screw
+
   /// The row a hole belongs to (its parent's row), or null for a hole that is gone or not in a row.
   static ContainerHolesHolder* RowOfHole(const plat::Transform* hole);
   static void registerOps(plat::OpTable<ContainerHolesHolder>& t);
@@ -93,4 +104,7 @@ class ContainerHolesHolder : public plat::Behaviour {
   plat::Routine ShowHoleWithScaleAfterDelay(plat::Ref<plat::Transform> hole, plat::Ref<plat::GameObject> drillObject,
                                             float delay, plat::Ref<plat::Transform> moveTarget);
   void refreshWarning() const;  // the manager's buffer warning
+  plat::Routine EffectDelay(float delay, bool isActive);
+  plat::Routine MoveSelectedContainer(plat::Ref<plat::Transform> targetPosition);
+  plat::Routine UnscrewAll();
 };

@@ -11,6 +11,7 @@
 #include "framework/ShowcaseParent.h"
 #include "framework/SoundsManagerForTemplate.h"
 #include "jam/BoosterManager.h"
+#include "jam/ColorChoseHandler.h"
 #include "jam/ContainerHolesHolder.h"
 #include "jam/ContainerLock.h"
 #include "jam/CubeWithScrews.h"
@@ -61,6 +62,14 @@ Vantorel::SoundsManagerForTemplate* soundBank(const plat::Component& c) {
   return Vantorel::SoundsManagerForTemplate::instance.get();
 }
 
+// Moves the car towards the target by at most speed x frame time a frame until within 0.05 of it.
+plat::Routine driveTowards(plat::Ref<Transform> car, plat::Vec3 target, float speed) {
+  while (car && (car->position() - target).magnitude() > 0.05f) {
+    car->setPosition(plat::Vec3::moveTowards(car->position(), target, speed * plat::Time::deltaTime()));
+    co_await plat::nextFrame();
+  }
+}
+
 }  // namespace
 
 void ContainersManager::registerOps(plat::OpTable<ContainersManager>& t) {
@@ -76,6 +85,12 @@ void ContainersManager::registerOps(plat::OpTable<ContainersManager>& t) {
   t.add("CheckAutoFillFull", &ContainersManager::CheckAutoFillFull);
   t.add("CheckItFull", &ContainersManager::CheckItFull);
   t.add("MoveNextContainerToFinalPos_watchAd", &ContainersManager::MoveNextContainerToFinalPos_watchAd);
+  t.add("CheckScrews", &ContainersManager::CheckScrews);
+  t.add("CheckAll", &ContainersManager::CheckAll);
+  t.add("CheckOtherScrews", &ContainersManager::CheckOtherScrews);
+  t.add("StopCheckAll", &ContainersManager::StopCheckAll);
+  t.add("StopChecknextHole", &ContainersManager::StopChecknextHole);
+  t.add("ActiveCheckNextHole", &ContainersManager::ActiveCheckNextHole);
 }
 
 void ContainersManager::awake() {
@@ -118,6 +133,7 @@ void ContainersManager::start() {
       containersPos[i]->isLocked = false;
       containersPos[i]->UpdateLockIcon();
     }
+    if (ColorChoseHandler::Instance) ColorChoseHandler::Instance->PlaceSlots(*this);
   }
   displayedContainers = containers;
   for (auto& c : containers)
@@ -264,6 +280,11 @@ bool ContainersManager::MoveContainerObject(ContainerHolesHolder* container) {
   if (!container || refuseLateWork("a drone delivery")) return false;
   Transform* slot = GetAvailableFinalPosition();
   if (!slot) return false;
+  if (!classicMode()) {
+    // Colour rush: the delivered car flies into its slot and collects like a driven one.
+    MoveContainerObject(&container->transform());
+    return true;
+  }
   reservedFinalPositions.emplace_back(slot);
   if (!contains(movedContainers, container)) movedContainers.emplace_back(container);
   if (!contains(containers, container)) containers.emplace_back(container);
@@ -340,6 +361,7 @@ void ContainersManager::CheckIfContainerIsFull(Transform* latestAddedScrew) {
 
 plat::Routine ContainersManager::DelayedCheckContainerFull(plat::Ref<Transform> latestAddedScrew) {
   co_await plat::wait(0.45f);
+  if (!classicMode() && !inProgress) CheckAll();
   plat::Ref<ContainerHolesHolder> full;
   for (auto& c : containers) {
     if (c && c->DoesHaveScrew(latestAddedScrew.get())) {
@@ -356,6 +378,7 @@ plat::Routine ContainersManager::DelayedCheckContainerFull(plat::Ref<Transform> 
 void ContainersManager::MoveOutOfGame(Transform* container) {
   if (!container || !container->parent()) return;
   if (refuseLateWork("a departure")) return;
+  stopStuckCheck();
   cancelInvoke("CheckIfAllNonColoredHolesAreFilled");
   auto* holder = container->getComponent<ContainerHolesHolder>();
   erase(movedContainers, holder);
@@ -394,8 +417,8 @@ plat::Routine ContainersManager::MoveOutCoroutine(plat::Ref<Transform> container
     erase(containers, container->getComponent<ContainerHolesHolder>());
     gameObject().runtime().destroy(&container->gameObject());
   } else {
-    // The colour-rush exit drive along outPath comes with colour rush.
     co_await plat::wait(0.5f);
+    if (container) MoveToNearestThenLast(container.get());
   }
   if (auto* bank = soundBank(*this)) bank->PlaySound_VuvudUze_ContainerFilled();
   erase(containers, static_cast<const ContainerHolesHolder*>(nullptr));
@@ -756,4 +779,307 @@ void ContainersManager::OnScrewLost(Transform* spot) {
   ++lostScrews;
   plat::Log::warning("ContainersManager: a screw's hole went away while it flew; the screw is removed");
   if (spot) gameObject().runtime().destroy(&spot->gameObject());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour rush: slots for driven cars
+
+int ContainersManager::unlockedSlotCount() const {
+  int n = 0;
+  for (const auto& lock : containersPos)
+    if (lock && !lock->isLocked) ++n;
+  return n;
+}
+
+bool ContainersManager::isFullWith(std::vector<const plat::GameObject*> objects) {
+  unlockLockCount = unlockedSlotCount();
+  for (const auto& c : movedContainers)
+    if (c) objects.push_back(&c->gameObject());
+  std::sort(objects.begin(), objects.end());
+  objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+  return static_cast<int>(objects.size()) >= unlockLockCount;
+}
+
+void ContainersManager::MoveContainerObject(Transform* container) {
+  auto* holder = container ? container->getComponent<ContainerHolesHolder>() : nullptr;
+  if (!holder) {
+    plat::Log::error("ContainersManager: a car without a container cannot be given a slot");
+    return;
+  }
+  if (refuseLateWork("giving a car its slot")) return;
+  Transform* slot = GetAvailableFinalPosition();
+  if (!slot) {
+    // No slot at arrival: the car waits again where its drive ended and can be tapped once a slot frees.
+    plat::Log::info("ContainersManager: no free slot for ", holder->name(), " at arrival; it waits again");
+    if (ColorChoseHandler::Instance) ColorChoseHandler::Instance->ReturnToWaiting(container);
+    return;
+  }
+  if (!contains(movedContainers, holder)) movedContainers.emplace_back(holder);
+  reservedFinalPositions.emplace_back(slot);
+  erase(displayedContainers, holder);
+  if (!contains(containers, holder)) containers.emplace_back(holder);
+  startRoutine(MoveSelectedContainer(plat::Ref<Transform>(container), plat::Ref<Transform>(slot)));
+}
+
+plat::Routine ContainersManager::MoveSelectedContainer(plat::Ref<Transform> container, plat::Ref<Transform> targetPosition) {
+  canCheckForNextHole = false;
+  if (auto* bank = soundBank(*this)) bank->PlaySound_VuvudUze_ContainerIn();
+  if (container) container->setParent(nullptr, true);
+  co_await plat::wait(0.3f);
+  if (!container || !targetPosition) {
+    plat::Log::warning("ContainersManager: a car or its slot went away before its flight");
+    if (targetPosition) erase(reservedFinalPositions, targetPosition.get());
+    co_return;
+  }
+  if (auto* holder = container->getComponent<ContainerHolesHolder>())
+    holder->MoveToTarget(targetPosition.get(), movedContainers);
+}
+
+plat::Routine ContainersManager::ArrangeRemaingContainers() {
+  co_await plat::wait(0.5f);
+  Transform* owner = ColorChoseHandler::Instance ? &ColorChoseHandler::Instance->transform() : nullptr;
+  for (size_t i = 0; i < defultPos.size() && i < displayedContainers.size(); ++i) {
+    if (!defultPos[i] || !displayedContainers[i]) continue;
+    Transform& car = displayedContainers[i]->transform();
+    car.setParent(owner, true);
+    car.setLocalScale(defultPos[i]->localScale());
+    car.setRotation(defultPos[i]->rotation());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour rush: per-frame processing and the collect pass
+
+void ContainersManager::update() {
+  if (stuckParkedOnPopup_ && !unlockPopupShown()) {
+    // The unlock popup the stuck check found open has closed: check again so the level never hangs.
+    stuckParkedOnPopup_ = false;
+    CheckThereIsNextHole(0.0f);
+  }
+  if (!inProgress) return;
+  ContainerHolesHolder* next = nullptr;
+  bool anyArrived = false, allProcessed = true;
+  for (auto& c : movedContainers) {
+    if (!c || !c->isReach) continue;
+    anyArrived = true;
+    if (!c->isProcessed) {
+      allProcessed = false;
+      if (!next) next = c.get();
+    }
+  }
+  if (next) {
+    if (!isProcessingContainer) startRoutine(ProcessSingleContainer(plat::Ref<ContainerHolesHolder>(next)));
+    return;
+  }
+  if (anyArrived && allProcessed) OnAllContainersProcessed();
+}
+
+plat::Routine ContainersManager::ProcessSingleContainer(plat::Ref<ContainerHolesHolder> container) {
+  isProcessingContainer = true;
+  if (container) co_await container->startRoutine(container->AutoUnScrew());
+  if (container) container->isProcessed = true;
+  isProcessingContainer = false;
+}
+
+void ContainersManager::OnAllContainersProcessed() {
+  inProgress = false;
+  stopCollectPass();
+  stopStuckCheck();
+  stopCheckAfterAllCollect = false;
+  canCheckForNextHole = true;
+}
+
+void ContainersManager::stopCollectPass() {
+  if (!checkAllScrew) return;
+  stopRoutine(checkAllScrew);
+  checkAllScrew = {};
+  canCheckForNextHole = false;
+  stopCheckAfterAllCollect = true;
+}
+
+void ContainersManager::StopCheckAll() { stopCollectPass(); }
+
+void ContainersManager::stopStuckCheck() {
+  if (checkNextHole) stopRoutine(checkNextHole);
+  checkNextHole = {};
+  isChecking = false;
+  stuckParkedOnPopup_ = false;
+}
+
+void ContainersManager::StopChecknextHole() { stopStuckCheck(); }
+
+void ContainersManager::CheckAll() {
+  stopCollectPass();
+  stopStuckCheck();
+  stopCheckAfterAllCollect = false;
+  canCheckForNextHole = true;
+  checkAllScrew = startRoutine(CheckAfterAllCollect());
+}
+
+void ContainersManager::CheckOtherScrews() {
+  inProgress = false;
+  CheckAll();
+}
+
+plat::Routine ContainersManager::CheckAfterAllCollect() {
+  isGetFill = false;
+  co_await plat::wait(1.0f);
+  for (size_t j = 0; j < movedContainers.size(); ++j) {
+    if (stopCheckAfterAllCollect) co_return;
+    screwForJams.clear();
+    for (ScrewForJam* s : screwsOnModel()) screwForJams.emplace_back(s);
+    ContainerHolesHolder* c = movedContainers[j].get();
+    if (!c || !c->HasFreeHole()) continue;
+    const plat::Color color = c->GetContainerColor();
+    std::vector<plat::Ref<ScrewForJam>> candidates;
+    for (auto& s : screwForJams) {
+      if (stopCheckAfterAllCollect) co_return;
+      if (!s) continue;
+      if (s->alreadyUnscrewed) {
+        plat::Log::info("ContainersManager: ", s->name(), " is already unscrewed");
+        continue;
+      }
+      auto* probe = s->getComponent<RayCastDetection>();
+      if (probe && probe->IsBlock()) continue;
+      if (s->thisColor() == color) candidates.push_back(s);
+    }
+    for (auto& s : candidates)
+      if (s) s->AutoUnScrew();
+    if (c && !c->HasFreeHole()) isGetFill = true;
+    co_await plat::wait(0.5f);
+  }
+  checkAllScrew = {};
+  if (!isGetFill && canCheckForNextHole && !stopCheckAfterAllCollect) CheckThereIsNextHole(1.0f);
+}
+
+plat::Routine ContainersManager::CheckAfterAllCollectDelayed() {
+  co_await plat::wait(0.3f);
+  co_await CheckAfterAllCollect();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour rush: the stuck check
+
+bool ContainersManager::unlockPopupShown() const {
+  const PauseManager* display = PauseManager::instance.get();
+  if (!display) return false;
+  auto shown = [](const plat::Ref<plat::GameObject>& p) { return p && p->activeInHierarchy(); };
+  return shown(display->WatchvideoPopUp) || shown(display->watchvideo_screwContainer);
+}
+
+void ContainersManager::showFillHint() {
+  // The fill booster's hint belongs to the tutorial overlay; it is logged until the overlay shows it.
+  plat::Log::info("ContainersManager: stuck: the fill booster is offered");
+}
+
+void ContainersManager::CheckThereIsNextHole(float delay) {
+  if (Vantorel::LevelManager::instance && Vantorel::LevelManager::instance->alreadyClearedPanel) return;
+  if (levelEnded || isChecking) return;
+  if (checkNextHole) stopRoutine(checkNextHole);
+  isChecking = true;
+  stuckParkedOnPopup_ = false;
+  checkNextHole = startRoutine(CheckNextHole(delay));
+}
+
+plat::Routine ContainersManager::CheckNextHole(float delay) {
+  if (delay > 0) co_await plat::wait(delay);
+  co_await stuckCheckBody();
+  isChecking = false;
+  checkNextHole = {};
+}
+
+plat::Routine ContainersManager::stuckCheckBody() {
+  if (!canCheckForNextHole) co_return;
+  unlockLockCount = 0;
+  isFull = true;
+  for (const auto& lock : containersPos) {
+    if (!lock) continue;
+    if (!lock->isLocked) ++unlockLockCount;
+    bool leaving = false;
+    for (Transform* child : lock->transform().children())
+      if (auto* c = child->getComponent<ContainerHolesHolder>(); c && !c->HasFreeHole()) leaving = true;
+    if (leaving) {
+      isFull = false;
+      break;
+    }
+  }
+  if (static_cast<int>(movedContainers.size()) < unlockLockCount || !isFull) co_return;
+  if (unlockPopupShown()) {
+    // Parked: the check runs again once the popup closes (see update).
+    stuckParkedOnPopup_ = true;
+    plat::Log::info("ContainersManager: stuck, but an unlock popup is already shown");
+    co_return;
+  }
+  PauseManager* display = PauseManager::instance.get();
+  TutorialHandler* tutorial = TutorialHandler::Instance.get();
+  auto slotLocked = [this](size_t i) { return i < containersPos.size() && containersPos[i] && containersPos[i]->isLocked; };
+  const bool lockedSlot = slotLocked(2) || slotLocked(3) || slotLocked(4);
+  if (display) display->CloseallPopups();
+  if (GameData::FillPower() > 0 && GameData::CanShowFullFillPower()) {
+    showFillHint();
+    GameData::CompleteFullFill();
+    co_return;
+  }
+  if (lockedSlot && GameData::CanShowUnlockContainer()) {
+    plat::Log::info("ContainersManager: stuck: the slot-unlock tutorial is shown");
+    GameData::CompleteUnlockContainer();
+    co_return;
+  }
+  if (tutorial && tutorial->isTutorialActive) co_return;
+  co_await plat::wait(1.0f);
+  const bool levelOver = levelEnded || (Vantorel::LevelManager::instance && Vantorel::LevelManager::instance->alreadyClearedPanel);
+  if (lockedSlot) {
+    if (GameData::FillPower() > 0 && showUsePowerCount <= 1) {
+      showFillHint();
+      ++showUsePowerCount;
+    } else if (IsParkingFull() && !levelOver && display) {
+      if (display->WatchvideoPopUp) display->WatchvideoPopUp->setActive(false);
+      if (display->watchvideo_screwContainer) display->watchvideo_screwContainer->setActive(true);
+    }
+  } else if (GameData::FillPower() <= 0 || showUsePowerCount > 1) {
+    if (!levelOver && Vantorel::LevelManager::instance) Vantorel::LevelManager::instance->ActivateLevelFailedPanel();
+  } else {
+    showFillHint();
+    ++showUsePowerCount;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour rush: the exit drive
+
+void ContainersManager::MoveToNearestThenLast(Transform* container) {
+  if (container) startRoutine(MoveSequence(plat::Ref<Transform>(container)));
+}
+
+plat::Routine ContainersManager::MoveSequence(plat::Ref<Transform> container) {
+  std::vector<plat::Vec3> points;
+  for (const auto& p : outPath)
+    if (p) points.push_back(p->position());
+  auto finish = [this, &container] {
+    if (!container) return;
+    auto* holder = container->getComponent<ContainerHolesHolder>();
+    erase(containers, holder);
+    erase(movedContainers, holder);
+    gameObject().runtime().destroy(&container->gameObject());
+  };
+  if (!container) co_return;
+  if (points.empty()) {
+    finish();
+    co_return;
+  }
+  size_t nearest = 0;
+  for (size_t i = 1; i < points.size(); ++i)
+    if ((points[i] - container->position()).sqrMagnitude() < (points[nearest] - container->position()).sqrMagnitude())
+      nearest = i;
+  const plat::Vec3 last = points.back();
+  if (auto* holder = container->getComponent<ContainerHolesHolder>()) holder->ShowWheelEffect();
+  co_await driveTowards(container, points[nearest], moveSpeed);
+  const plat::Quat facing = plat::Quat::euler(0, 270, 90);
+  while (container && plat::Quat::angle(container->rotation(), facing) > 0.5f) {
+    container->setRotation(plat::Quat::rotateTowards(container->rotation(), facing, rotationSpeed * plat::Time::deltaTime()));
+    co_await plat::nextFrame();
+    co_await plat::nextFrame();
+  }
+  co_await driveTowards(container, last, moveSpeed);
+  finish();
 }

@@ -114,10 +114,57 @@ class ContainersManager : public plat::Behaviour {
   /// A screw whose hole vanished while it flew: it is removed and counted in lostScrews.
   void OnScrewLost(plat::Transform* spot);
 
+  // Colour rush: slots for driven cars, the auto-collect, the stuck check and the exit drive.
+  bool inProgress = false;                 ///< per-frame processing of arrived containers is on
+  bool isProcessingContainer = false;      ///< one container's auto-collect is running
+  plat::RoutineHandle checkAllScrew;       ///< the running collect pass
+  bool stopCheckAfterAllCollect = false;   ///< the running collect pass ends at its next test
+  bool canCheckForNextHole = false;        ///< a stuck check may run (cleared while a car flies in)
+  bool isGetFill = false;                  ///< the collect pass filled a container in this run
+  plat::RoutineHandle checkNextHole;       ///< the running stuck check
+  bool isChecking = false;                 ///< a stuck check runs
+  int unlockLockCount = 0;                 ///< unlocked slots counted by the last check
+  bool isFull = false;                     ///< the last stuck check found no departure coming
+  int showUsePowerCount = 0;               ///< fill hints given by the stuck check in this level
+  float moveSpeed = 5;                     ///< exit drive, units per second
+  float rotationSpeed = 360;               ///< exit drive turn, degrees per second
+  std::vector<plat::Ref<plat::Transform>> defultPos;  ///< poses of the waiting cars (ArrangeRemaingContainers)
+
+  void update() override;                                  ///< colour rush: the per-frame processing
+  void MoveContainerObject(plat::Transform* container);    ///< gives a driven car its slot and flies it in
+  /// Counts the unlocked slots into unlockLockCount; true when the cars in `list` and movedContainers fill them.
+  template <class T>
+  bool IsFull(const std::vector<plat::Ref<T>>& list);
+  plat::Routine ArrangeRemaingContainers();                ///< waiting cars back to their poses after 0.5 s
+  void CheckScrews() { inProgress = true; }                ///< a car arrived: processing on
+  void OnAllContainersProcessed();                         ///< every arrived car was processed
+  void StopCheckAll();                                     ///< stops the collect pass
+  void CheckAll();                                         ///< restarts the collect pass
+  void CheckOtherScrews();                                 ///< processing off, then CheckAll
+  plat::Routine CheckAfterAllCollectDelayed();             ///< the collect pass after 0.3 s
+  void CheckThereIsNextHole(float delay);                  ///< starts the stuck check
+  void StopChecknextHole();                                ///< stops the stuck check
+  void ActiveCheckNextHole() { canCheckForNextHole = true; }  ///< allows a stuck check
+  void MoveToNearestThenLast(plat::Transform* container);  ///< the exit drive along outPath
+
   static void registerOps(plat::OpTable<ContainersManager>& t);
 
  private:
+  plat::Routine MoveSelectedContainer(plat::Ref<plat::Transform> container, plat::Ref<plat::Transform> targetPosition);
+  plat::Routine ProcessSingleContainer(plat::Ref<ContainerHolesHolder> container);
+  plat::Routine CheckAfterAllCollect();
+  plat::Routine CheckNextHole(float delay);
+  plat::Routine stuckCheckBody();
+  plat::Routine MoveSequence(plat::Ref<plat::Transform> container);
+  void stopCollectPass();
+  void stopStuckCheck();
+  bool stuckParkedOnPopup_ = false;  // the stuck check ended on a shown unlock popup: checks again when it closes
+  bool unlockPopupShown() const;
+  void showFillHint();
+
   bool classicMode() const;
+  int unlockedSlotCount() const;
+  bool isFullWith(std::vector<const plat::GameObject*> objects);  // IsFull over these objects and movedContainers
   bool refuseLateWork(const char* what) const;
   ContainerHolesHolder* chooseNextContainer();
   std::vector<ScrewForJam*> screwsOnModel() const;
@@ -133,3 +180,11 @@ class ContainersManager : public plat::Behaviour {
 
   int coinsListener_ = 0;  // id of the GameData::CountsChanged listener, 0 when none
 };
+
+template <class T>
+bool ContainersManager::IsFull(const std::vector<plat::Ref<T>>& list) {
+  std::vector<const plat::GameObject*> objects;
+  for (const auto& r : list)
+    if (r) objects.push_back(&r->gameObject());
+  return isFullWith(std::move(objects));
+}

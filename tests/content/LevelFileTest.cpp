@@ -263,3 +263,93 @@ TEST(LevelLibrary, TheBuiltInFlatLevelsParseAndFitTheirRoles) {
 
 }  // namespace
 }  // namespace content_test
+
+namespace content_test {
+namespace {
+
+// The valid level with a colour-rush layout; each case below breaks one of its fields.
+const std::string kRush = std::string(kGood).substr(0, std::string(kGood).rfind('}')) + R"(,
+  "colourRush": { "cars": [ { "position": [-2, 0, 0], "facing": "LEFT" }, { "position": [2, 0, 0] } ],
+    "lane": [[-3, 4, 0], [3, 4, 0]], "forward": [0, 3, 0], "back": [0, -3, 0], "right": [4, 0, 0], "left": [-4, 0, 0],
+    "slots": [[100, 1700], [300, 1700], [540, 1700], [780, 1700], [980, 1700]],
+    "exit": [[5, 5, 0], [9, 5, 0]], "wheelEffect": false }
+})";
+
+TEST(LevelFile, AColourRushLayoutKeepsItsCarsLanePointsSlotsAndExit) {
+  std::string error;
+  std::optional<LevelFile> lf = LevelFile::parse(kRush, error);
+  ASSERT_TRUE(lf) << error;
+  ASSERT_TRUE(lf->colourRush);
+  const LevelFile::ColourRush& r = *lf->colourRush;
+  ASSERT_EQ(r.cars.size(), 2u);
+  EXPECT_EQ(r.cars[0].facing, "LEFT");
+  EXPECT_EQ(r.cars[1].facing, "FORWARD");
+  EXPECT_EQ(r.cars[1].position, plat::Vec3(2, 0, 0));
+  EXPECT_EQ(r.lane.size(), 2u);
+  EXPECT_EQ(r.right, plat::Vec3(4, 0, 0));
+  ASSERT_EQ(r.slots.size(), 5u);
+  EXPECT_FLOAT_EQ(r.slots[4].x, 980);
+  EXPECT_EQ(r.exit.back(), plat::Vec3(9, 5, 0));
+  EXPECT_FALSE(r.wheelEffect);
+  EXPECT_FALSE(LevelFile::parse(kGood, error)->colourRush) << "a main-mode level has no layout";
+}
+
+class ColourRushRejects : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ColourRushRejects, ABrokenFieldWithAMessageNamingIt) {
+  std::string text = kRush;
+  const BadCase& c = GetParam();
+  const size_t at = text.find(c.from);
+  ASSERT_NE(at, std::string::npos) << c.from;
+  text.replace(at, std::string(c.from).size(), c.to);
+  std::string error;
+  EXPECT_FALSE(LevelFile::parse(text, error));
+  EXPECT_NE(error.find(c.error), std::string::npos) << "message: " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColourRushRejects,
+    ::testing::Values(
+        BadCase{"CarMissing", ", { \"position\": [2, 0, 0] }", "", "colourRush.cars: needs one car per container"},
+        BadCase{"UnknownFacing", "\"LEFT\"", "\"UP\"", "colourRush.cars[0].facing"},
+        BadCase{"CarWithoutPosition", "{ \"position\": [2, 0, 0] }", "{ }", "colourRush.cars[1]: needs a position"},
+        BadCase{"EmptyLane", "[[-3, 4, 0], [3, 4, 0]]", "[]", "colourRush.lane"},
+        BadCase{"LanePointShort", "[[-3, 4, 0], [3, 4, 0]]", "[[-3, 4]]", "colourRush.lane[0]"},
+        BadCase{"NoBackPoint", "\"back\": [0, -3, 0],", "", "colourRush.back: is missing"},
+        BadCase{"FourSlots", ", [980, 1700]]", "]", "colourRush.slots: needs a list of 5 points"},
+        BadCase{"NoExit", "\"exit\": [[5, 5, 0], [9, 5, 0]],", "", "colourRush.exit: is missing"},
+        BadCase{"WheelNotABool", "\"wheelEffect\": false", "\"wheelEffect\": 1", "colourRush.wheelEffect"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace content_test
+
+namespace content_test {
+namespace {
+
+TEST(LevelLibrary, TheBuiltInColourRushLevelsRiseInDifficulty) {
+  const int n = LevelLibrary::colourRushLevelCount();
+  ASSERT_GE(n, 5);
+  size_t firstCars = 0;
+  bool slotFourLocked = false, covered = false;
+  for (int i = 0; i < n; ++i) {
+    std::optional<LevelFile> lf = LevelLibrary::colourRushLevel(i);
+    ASSERT_TRUE(lf) << LevelLibrary::colourRushLevelName(i);
+    ASSERT_TRUE(lf->colourRush);
+    EXPECT_EQ(lf->colourRush->cars.size(), lf->containers.size());
+    if (i == 0) firstCars = lf->colourRush->cars.size();
+    EXPECT_GE(lf->colourRush->cars.size(), firstCars) << "the first level is the smallest";
+    if (i > 0) {
+      EXPECT_GT(lf->colourRush->cars.size(), 2u) << LevelLibrary::colourRushLevelName(i);
+    }
+    slotFourLocked = slotFourLocked || !lf->usesSlot(4);
+    for (const LevelFile::Model& m : lf->models)
+      for (const LevelFile::Block& b : m.blocks) covered = covered || b.cover;
+  }
+  EXPECT_TRUE(slotFourLocked);
+  EXPECT_TRUE(covered) << "a level whose screws lie under a cover";
+  EXPECT_FALSE(LevelLibrary::colourRushLevel(n)) << "past the last level";
+}
+
+}  // namespace
+}  // namespace content_test

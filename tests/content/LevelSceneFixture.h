@@ -11,6 +11,7 @@
 #include "ScriptedAds.h"
 #include "TestRuntime.h"
 #include "content/GameContent.h"
+#include "framework/GameData.h"
 #include "framework/LevelManager.h"
 #include "jam/ContainerHolesHolder.h"
 #include "jam/ContainersManager.h"
@@ -53,17 +54,23 @@ class LevelSceneFixture : public ::testing::Test {
     t->dontDestroyOnLoad(services);
   }
 
-  /// Loads the level of an index in a mode's scene (0 flat, 1 3D); a returning player has the
+  /// Loads the level of an index in a mode's scene (0 flat, 1 3D, 2 colour rush); a returning player has the
   /// first-level tutorial and the turning help behind them.
   void startScene(int mode, int index, bool returningPlayer) {
     plat::Prefs::setInt("Theme_select", mode);
-    plat::Prefs::setInt(mode == 0 ? "Game_LevelIndex" : "Game_LevelIndex2", index);
+    static const char* const kIndexKeys[] = {"Game_LevelIndex", "Game_LevelIndex2", "Game_LevelIndex3"};
+    static const char* const kScenes[] = {"Flat_Levels", "3D_Levels", "ChoseColor_Levels"};
+    plat::Prefs::setInt(kIndexKeys[mode], index);
     if (returningPlayer) {
       plat::Prefs::setString("Tutoriallevel1Flat", "true");
       plat::Prefs::setString(mode == 0 ? "TutorialRotatelevel1Flat" : "TutorialRotatelevel13d", "true");
       plat::Prefs::setString("TutorialINtro", "true");
+      if (mode == 2) {
+        Vantorel::GameData::SetTutorialComplete();
+        Vantorel::GameData::RotateHelpComplete();
+      }
     }
-    t->scenes().loadNow(mode == 0 ? "Flat_Levels" : "3D_Levels");
+    t->scenes().loadNow(kScenes[mode]);
     t.frame();
     ASSERT_TRUE(ContainersManager::instance) << "the level has no container manager";
     for (plat::Transform* c : ContainersManager::instance->transform().children())

@@ -150,5 +150,21 @@ TEST_F(DragRotateTest, ColourRushPitchStaysWithinBounds) {
   EXPECT_FLOAT_EQ(std::fabs(d->xRotaction), 90.0f);
 }
 
+TEST_F(DragRotateTest, ColourRushKeepsANegativeTiltOnTheFirstVerticalDrag) {
+  t->createObject("chooser")->addComponent<ColorChoseHandler>();
+  plat::GameObject* g = t->createObject("Rotator");
+  g->transform().setEulerAngles(Vec3(-30, 0, 0));
+  DragRotate* d = g->addComponent<DragRotate>();
+  input();
+  t.frame();
+  EXPECT_NEAR(d->xRotaction, -30.0f, 1e-3f);
+  input().pressMouse(0, {500, 500});
+  t.frame();
+  input().moveMouse({500, 499});  // a small vertical drag
+  t.frame();
+  EXPECT_LT(d->xRotaction, 0.0f);
+  EXPECT_GT(d->xRotaction, -90.0f);
+}
+
 }  // namespace
 }  // namespace Vantorel

@@ -76,12 +76,14 @@ TEST_F(Selection, TheGridShowsUnlockedLevelsAndLocksTheRest) {
   EXPECT_FALSE(shown("FlatLevel_2"));
   EXPECT_FALSE(shown("FlatLock_1"));
   EXPECT_TRUE(shown("FlatLock_2"));
-  // Colour rush has no level scene yet: its levels show locked, the first too.
+  // Colour rush shows its real levels: the first open, the next locked until it is cleared.
   press("Selection_Back");
   press("Selection_Back");
   press("Mode_ColourRush");
-  EXPECT_TRUE(find("ColourRushLevels")->transform().find("RushLevel_0/Lock")->gameObject().activeSelf());
-  EXPECT_FALSE(find("ColourRushLevels")->transform().find("RushLevel_0/Select")->gameObject().activeSelf());
+  plat::Transform& rush = find("ColourRushLevels")->transform();
+  EXPECT_FALSE(rush.find("RushLevel_0/Lock")->gameObject().activeSelf());
+  EXPECT_TRUE(rush.find("RushLevel_0/Select")->gameObject().activeSelf());
+  EXPECT_TRUE(rush.find("RushLevel_1/Lock")->gameObject().activeSelf());
 }
 
 TEST_F(Selection, ALevelButtonStoresTheIndexReportsTheStartAndLoadsOnceAfterTheDelay) {
