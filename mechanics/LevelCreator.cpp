@@ -10,12 +10,15 @@
 #include "framework/ShowcaseParent.h"
 #include "framework/TutorialHandManager.h"
 #include "mechanics/LayersManager.h"
+#include "mechanics/Screw.h"
+#include "mechanics/ScrewManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Quat.h"
 #include "platform/physics/BoxCollider.h"
 #include "stacks/GridGenerator.h"
 #include "stacks/OccupiedGrid.h"
@@ -311,15 +314,24 @@ void LevelCreator::copyLayers(plat::Transform& target, bool testGame) {
   destroyChildren(target);
   plat::Runtime& rt = gameObject().runtime();
   plat::Transform& edited = *objectsHolderLevelCreator;
+  // A copy starts its screws at their template pose: the edited turns are given back in order.
+  std::vector<plat::Quat> screwRotations;
+  for (Screw* s : edited.gameObject().getComponentsInChildren<Screw>(true)) screwRotations.push_back(s->transform().rotation());
   plat::GameObject* copy = testGame ? rt.instantiate(edited.gameObject(), edited.position(), edited.rotation(), &target)
                                     : rt.instantiate(edited.gameObject(), &target);
+  const std::vector<Screw*> copiedScrews = copy->getComponentsInChildren<Screw>(true);
+  for (size_t i = 0; i < std::min(copiedScrews.size(), screwRotations.size()); ++i)
+    copiedScrews[i]->transform().setRotation(screwRotations[i]);
   // The copy shows every layer; the edited holder keeps its own setting.
   if (auto* layers = copy->getComponent<LayersManager>()) layers->loadAllLayersOnStart = true;
   std::vector<plat::GameObject*> shapes;
   for (plat::Transform* t : copy->getComponentsInChildren<plat::Transform>(true))
     if (lower(t->gameObject().name()).find("shape") != std::string::npos) shapes.push_back(&t->gameObject());
   for (plat::GameObject* shape : shapes) {
-    for (PhysicalButton* b : shape->getComponents<PhysicalButton>()) rt.destroyImmediate(b);
+    // The creator's in-world button becomes the plate's screw mechanics.
+    const std::vector<PhysicalButton*> buttons = shape->getComponents<PhysicalButton>();
+    for (PhysicalButton* b : buttons) rt.destroyImmediate(b);
+    if (!buttons.empty() && !shape->getComponent<ScrewManager>()) shape->addComponent<ScrewManager>();
     for (DestroyGameobject* d : shape->getComponents<DestroyGameobject>()) rt.destroyImmediate(d);
     if (testGame) {
       for (ColorManager* c : shape->getComponents<ColorManager>()) rt.destroyImmediate(c);
@@ -327,10 +339,10 @@ void LevelCreator::copyLayers(plat::Transform& target, bool testGame) {
       c->loadColorAtStart = true;
     }
   }
-  if (!testGame)
-    for (ColorManager* c : copy->getComponentsInChildren<ColorManager>(true))
-      if (c->savedColorIndex < 0) c->SaveColorByIndex(0);
-  plat::Log::warning("LevelCreator '", name(), "': plates and screws of the copy are not set up (no plate mechanics)");
+  if (testGame) return;
+  for (ColorManager* c : copy->getComponentsInChildren<ColorManager>(true))
+    if (c->savedColorIndex < 0) c->SaveColorByIndex(0);
+  for (ScrewManager* m : copy->getComponentsInChildren<ScrewManager>(true)) m->ResetScrews();
 }
 
 }  // namespace Vantorel

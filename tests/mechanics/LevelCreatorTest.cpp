@@ -10,6 +10,7 @@
 #include "MathPrinters.h"
 #include "TestRuntime.h"
 #include "framework/ColorManager.h"
+#include "framework/DestroyGameobject.h"
 #include "framework/HideColor.h"
 #include "framework/PhysicalButton.h"
 #include "framework/ShowcaseParent.h"
@@ -20,6 +21,8 @@
 #include "mechanics/LayersManager.h"
 #include "mechanics/LevelCreator.h"
 #include "mechanics/PlaceSelectedObject.h"
+#include "mechanics/Screw.h"
+#include "mechanics/ScrewManager.h"
 #include "platform/base/LogCapture.h"
 #include "platform/base/TextFile.h"
 #include "platform/core/TemplateRegistry.h"
@@ -472,6 +475,70 @@ TEST_F(Board, ASavedBoardIsListedAndLoadedAgainAndClosingWithUnsavedWorkAsksFirs
   creator->LoadLevel(-1);
   EXPECT_EQ(log.count(plat::LogLevel::Error), 2);
   EXPECT_EQ(CreatorLevelFile::PathFor(t.dataDir(), 1000), "");
+}
+
+// ---------------------------------------------------------------- screwed plates
+
+class PlateCopies : public Creator {
+ protected:
+  void SetUp() override {
+    GameObject* creatorGo = make("LevelCreator", root);
+    creator = creatorGo->addComponent<LevelCreator>();
+    creator->levelCreatorType = LevelCreator::LevelCreatorType::ScrewsJamCreator;
+    GameObject* holder = make("Objects", creatorGo);
+    holder->addComponent<LayersManager>();
+    GameObject* layer = make("Layer0", holder);
+    shape = make("Shape_Plank", layer);
+    shape->addComponent<PhysicalButton>();
+    shape->addComponent<DestroyGameobject>();
+    shape->addComponent<ColorManager>();
+    GameObject* screw = make("Screw", layer);
+    screw->addComponent<Screw>();
+    screw->transform().setRotation(plat::Quat::euler(0, 0, 45));
+    creator->objectsHolderLevelCreator = &holder->transform();
+    creator->objectsHolderTestGame = &make("TestGame", creatorGo)->transform();
+    creator->objectsHolderNewLevelPrefab = &make("NewLevel", creatorGo)->transform();
+    t.frame();
+    // The designer turned the screw after placing it.
+    screw->transform().setRotation(plat::Quat::euler(0, 0, 135));
+    screwForward = screw->transform().forward();
+  }
+  GameObject* copyIn(plat::Transform& holder) {
+    EXPECT_EQ(holder.childCount(), 1u);
+    return holder.childCount() ? &holder.child(0)->gameObject() : nullptr;
+  }
+  LevelCreator* creator = nullptr;
+  GameObject* shape = nullptr;
+  Vec3 screwForward;
+};
+
+TEST_F(PlateCopies, ACopyTurnsItsScrewsAsEditedAndItsShapesBecomeScrewedPlates) {
+  for (bool testGame : {true, false}) {
+    SCOPED_TRACE(testGame ? "test game" : "new level");
+    if (testGame) creator->SpawnGridsForTestGameRealSpawn();
+    else creator->SpawnGridsForNewLevelPrefab();
+    GameObject* copy = copyIn(testGame ? *creator->objectsHolderTestGame : *creator->objectsHolderNewLevelPrefab);
+    ASSERT_NE(copy, nullptr);
+    const std::vector<Screw*> screws = copy->getComponentsInChildren<Screw>(true);
+    ASSERT_EQ(screws.size(), 1u);
+    EXPECT_LT(Vec3::distance(screws[0]->transform().forward(), screwForward), 1e-4f);
+    plat::Transform* plate = copy->transform().child(0)->find("Shape_Plank");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->gameObject().getComponent<PhysicalButton>(), nullptr);
+    EXPECT_EQ(plate->gameObject().getComponent<DestroyGameobject>(), nullptr);
+    auto* manager = plate->gameObject().getComponent<ScrewManager>();
+    ASSERT_NE(manager, nullptr);
+    // The new level keeps no pinning of its own; the test game pins on its first frames.
+    EXPECT_EQ(manager->canCheckForScrews, testGame);
+    auto* colour = plate->gameObject().getComponent<ColorManager>();
+    if (testGame) EXPECT_EQ(colour, nullptr);
+    else EXPECT_TRUE(colour && colour->loadColorAtStart);
+    EXPECT_TRUE(copy->getComponent<LayersManager>()->loadAllLayersOnStart);
+  }
+  // The edited plate keeps its button and has no screw mechanics.
+  EXPECT_NE(shape->getComponent<PhysicalButton>(), nullptr);
+  EXPECT_EQ(shape->getComponent<ScrewManager>(), nullptr);
+  EXPECT_FALSE(creator->objectsHolderLevelCreator->gameObject().getComponent<LayersManager>()->loadAllLayersOnStart);
 }
 
 TEST(CreatorLevelFiles, BadFieldsAreNamedAndRefused) {
