@@ -107,9 +107,9 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
   SceneUi::button(rt, "NextButton", cleared->transform(), yes, "Next", flow, &Vantorel::LevelManager::LoadNextLevel,
                   0.5f);
   SceneUi::button(rt, "HomeButton", cleared->transform(), no, "Home", flow, &Vantorel::LevelManager::Goto_Home);
-  plat::Button* share = SceneUi::button(rt, "ShareButton", cleared->transform(), Vec2(w / 2, h * 0.25f), "Share",
-                                        nullptr, "");
-  ServicesPanels::addNativeShare(*results, share);
+  SceneUi::button(rt, "ShareButton", cleared->transform(), Vec2(w / 2, h * 0.25f), "Share", details,
+                  &SetUpLevelDetailsUI::share);
+  ServicesPanels::addNativeShare(*results, nullptr);
   GameObject* failed = LevelHud::popup(rt, "LevelFailed", results->transform(), "Out of moves");
   scores->LvlFailText = SceneUi::label(rt, "Score", failed->transform(), Vec2(w / 2, h * 0.55f), "0");
   scores->Lf_coins_txt = SceneUi::label(rt, "Coins", failed->transform(), Vec2(w / 2, h * 0.5f), "0");
