@@ -63,10 +63,6 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
   GameObject* flowObj = rt.createObject("LevelManager");
   auto* flow = flowObj->addComponent<Vantorel::LevelManager>();
   ShellScene::audio(rt, *flowObj->addComponent<Vantorel::SoundsManagerForTemplate>());
-  GameObject* blockClick = SceneUi::canvas(rt, "BlockClick", 15);
-  blockClick->transform().setParent(&flowObj->transform(), false);
-  blockClick->addComponent<plat::Image>()->setColor(kClear);
-  blockClick->setActive(false);
   flow->level_index = setup.indexKey;
   flow->containerDoor = JamTemplates::get(rt, JamTemplates::kContainerDoor);
   flow->warningEffect = JamTemplates::get(rt, JamTemplates::kBufferWarning);
@@ -98,7 +94,7 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
 
   // Result panels and their labels, above everything else.
   const Vec2 yes(w / 2, h * 0.45f), no(w / 2, h * 0.35f);
-  GameObject* results = SceneUi::canvas(rt, "ResultCanvas", 20);
+  GameObject* results = SceneUi::resultCanvas(rt);
   auto* details = results->addComponent<SetUpLevelDetailsUI>();
   auto* scores = results->addComponent<Score_Txts>();
   GameObject* cleared = LevelHud::popup(rt, "LevelCleared", results->transform(), "Level cleared!");
