@@ -12,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/InputModule.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectUtility.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -157,9 +158,8 @@ bool InputScript::resolve(plat::Runtime& rt, const Point& p, const Step& s, plat
     return false;
   }
   if (auto* rect = go->getComponent<plat::RectTransform>()) {
-    // Interface elements of the game's screen canvases are placed in screen pixels: aim at the middle.
-    const auto c = rect->worldCorners();
-    out = plat::Vec2((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+    // Interface elements: aim at the middle where their canvas shows it.
+    out = plat::RectUtility::screenCentre(*rect);
     return true;
   }
   const plat::Vec3 sp = cam->worldToScreenPoint(go->transform().position());

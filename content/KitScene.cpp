@@ -63,10 +63,6 @@ void KitScene::build(plat::Runtime& rt, const Setup& setup) {
   flowObj->addComponent<Vantorel::SoundsManagerForTemplate>();
   flow->level_index = setup.indexKey;
   flow->levelSceneName = setup.sceneName;
-  GameObject* blockClick = SceneUi::canvas(rt, "BlockClick", 15);
-  blockClick->transform().setParent(&flowObj->transform(), false);
-  blockClick->addComponent<plat::Image>()->setColor(plat::Color(0, 0, 0, 0));
-  blockClick->setActive(false);
 
   // Below the flow manager: the board-full checks find it above their level.
   GameObject* levels = rt.createObject("Levels", &flowObj->transform());
@@ -85,7 +81,7 @@ void KitScene::build(plat::Runtime& rt, const Setup& setup) {
   const float w = SceneUi::kWidth;
   const float h = SceneUi::kHeight;
   const Vec2 yes(w / 2, h * 0.45f);
-  GameObject* results = SceneUi::canvas(rt, "ResultCanvas", 20);
+  GameObject* results = SceneUi::resultCanvas(rt);
   auto* details = results->addComponent<SetUpLevelDetailsUI>();
   GameObject* cleared = LevelHud::popup(rt, "LevelCleared", results->transform(), "Level cleared!");
   SceneUi::button(rt, "NextButton", cleared->transform(), yes, "Next", flow, "LoadNextLevel", 0.5f);

@@ -63,10 +63,6 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
   GameObject* flowObj = rt.createObject("LevelManager");
   auto* flow = flowObj->addComponent<Vantorel::LevelManager>();
   ShellScene::audio(rt, *flowObj->addComponent<Vantorel::SoundsManagerForTemplate>());
-  GameObject* blockClick = SceneUi::canvas(rt, "BlockClick", 15);
-  blockClick->transform().setParent(&flowObj->transform(), false);
-  blockClick->addComponent<plat::Image>()->setColor(kClear);
-  blockClick->setActive(false);
   flow->level_index = setup.indexKey;
   flow->containerDoor = JamTemplates::get(rt, JamTemplates::kContainerDoor);
   flow->warningEffect = JamTemplates::get(rt, JamTemplates::kBufferWarning);
@@ -98,7 +94,7 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
 
   // Result panels and their labels, above everything else.
   const Vec2 yes(w / 2, h * 0.45f), no(w / 2, h * 0.35f);
-  GameObject* results = SceneUi::canvas(rt, "ResultCanvas", 20);
+  GameObject* results = SceneUi::resultCanvas(rt);
   auto* details = results->addComponent<SetUpLevelDetailsUI>();
   auto* scores = results->addComponent<Score_Txts>();
   GameObject* cleared = LevelHud::popup(rt, "LevelCleared", results->transform(), "Level cleared!");
@@ -107,9 +103,9 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
   SceneUi::button(rt, "NextButton", cleared->transform(), yes, "Next", flow, &Vantorel::LevelManager::LoadNextLevel,
                   0.5f);
   SceneUi::button(rt, "HomeButton", cleared->transform(), no, "Home", flow, &Vantorel::LevelManager::Goto_Home);
-  plat::Button* share = SceneUi::button(rt, "ShareButton", cleared->transform(), Vec2(w / 2, h * 0.25f), "Share",
-                                        nullptr, "");
-  ServicesPanels::addNativeShare(*results, share);
+  SceneUi::button(rt, "ShareButton", cleared->transform(), Vec2(w / 2, h * 0.25f), "Share", details,
+                  &SetUpLevelDetailsUI::share);
+  ServicesPanels::addNativeShare(*results, nullptr);
   GameObject* failed = LevelHud::popup(rt, "LevelFailed", results->transform(), "Out of moves");
   scores->LvlFailText = SceneUi::label(rt, "Score", failed->transform(), Vec2(w / 2, h * 0.55f), "0");
   scores->Lf_coins_txt = SceneUi::label(rt, "Coins", failed->transform(), Vec2(w / 2, h * 0.5f), "0");

@@ -28,6 +28,15 @@ GameObject* SceneUi::canvas(plat::Runtime& rt, const std::string& name, int sort
   return go;
 }
 
+GameObject* SceneUi::resultCanvas(plat::Runtime& rt) {
+  GameObject* go = canvas(rt, "ResultCanvas", 20);
+  go->getComponent<plat::Canvas>()->setPlaneDistance(kResultPlaneDistance);
+  GameObject* blocker = fill(rt, "BlockClick", go->transform());
+  blocker->addComponent<plat::Image>()->setColor(plat::Color(0, 0, 0, 0));
+  blocker->setActive(false);
+  return go;
+}
+
 GameObject* SceneUi::node(plat::Runtime& rt, const std::string& name, plat::Transform& parent, const Vec2& centre,
                           const Vec2& size) {
   GameObject* go = rt.createObject(name, &parent);

@@ -22,10 +22,15 @@ class Transform;
 class SceneUi {
  public:
   /// Interface layouts are made for this reference screen; canvases scale it to the real one.
+  static constexpr float kResultPlaneDistance = 1;  ///< inside the near and far planes of every level camera
   static constexpr float kWidth = 1080;
   static constexpr float kHeight = 2340;
   /// A root screen canvas drawn at a sorting order.
   static plat::GameObject* canvas(plat::Runtime& rt, const std::string& name, int sortingOrder);
+  /// A level scene's "ResultCanvas" (sorting order 20). Its first child is the hidden "BlockClick" tap blocker,
+  /// shown with a result under the result panels. The canvas lies kResultPlaneDistance in front of the camera
+  /// once its SetUpLevelDetailsUI switches it to draw through the main camera.
+  static plat::GameObject* resultCanvas(plat::Runtime& rt);
   /// An element centred at a point given in pixels from the parent's lower-left corner.
   static plat::GameObject* node(plat::Runtime& rt, const std::string& name, plat::Transform& parent,
                                 const plat::Vec2& centre, const plat::Vec2& size);

@@ -462,11 +462,7 @@ void StackScene::buildOffers(plat::Runtime& rt, const Setup& setup, int index, p
 void StackScene::buildResults(plat::Runtime& rt, Vantorel::LevelManager& flow) {
   const float w = SceneUi::kWidth, h = SceneUi::kHeight;
   const Vec2 yes(w / 2, h * 0.45f);
-  GameObject* blockClick = SceneUi::canvas(rt, "BlockClick", 15);
-  blockClick->transform().setParent(&flow.transform(), false);
-  blockClick->addComponent<plat::Image>()->setColor(plat::Color(0, 0, 0, 0));
-  blockClick->setActive(false);
-  GameObject* results = SceneUi::canvas(rt, "ResultCanvas", 20);
+  GameObject* results = SceneUi::resultCanvas(rt);
   auto* details = results->addComponent<SetUpLevelDetailsUI>();
   auto* scores = results->addComponent<Score_Txts>();
   GameObject* cleared = LevelHud::popup(rt, "LevelCleared", results->transform(), "Level cleared!");

@@ -96,7 +96,10 @@ void LevelManager::UpdateScoreUI() {
 }
 
 void LevelManager::setBlockClick(bool on) {
-  if (plat::Transform* b = transform().find("BlockClick")) b->gameObject().setActive(on);
+  // The blocker lies under the flow manager or, under the result panels, on the result canvas.
+  plat::Transform* b = transform().find("BlockClick");
+  if (!b && SetUpLevelDetailsUI::instance) b = SetUpLevelDetailsUI::instance->transform().find("BlockClick");
+  if (b) b->gameObject().setActive(on);
 }
 
 // Steps the win and the fail share before their panels open. Every singleton is

@@ -5,6 +5,7 @@
 #include "platform/math/Plane.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
 
 namespace plat {
 
@@ -57,6 +58,14 @@ bool RectUtility::rectangleContainsScreenPoint(const RectTransform& rect, const 
   if (!screenPointToLocalPointInRectangle(rect, sp, cam, local)) return false;
   Rect r = rect.rect();
   return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+Vec2 RectUtility::screenCentre(const RectTransform& rect) {
+  const auto c = rect.worldCorners();
+  const Vec3 middle = (c[0] + c[2]) * 0.5f;
+  Canvas* canvas = rect.gameObject().getComponentInParent<Canvas>(true);
+  if (Canvas* root = canvas ? canvas->rootCanvas() : nullptr) canvas = root;
+  return worldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, middle);
 }
 
 }  // namespace plat

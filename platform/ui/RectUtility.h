@@ -27,6 +27,8 @@ class RectUtility {
   /// The same point in the rectangle's local space (origin at its pivot).
   static bool screenPointToLocalPointInRectangle(const RectTransform& rect, const Vec2& screenPoint, Camera* cam,
                                                  Vec2& local);
+  /// Screen point of the rectangle's middle, through the event camera of its canvas (overlay: its x and y).
+  static Vec2 screenCentre(const RectTransform& rect);
   /// True when the screen point falls inside the rectangle (edges included).
   static bool rectangleContainsScreenPoint(const RectTransform& rect, const Vec2& screenPoint, Camera* cam = nullptr);
 };

@@ -6,6 +6,7 @@
 
 #include "content/LevelHud.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "shell/PauseManager.h"
 
@@ -125,6 +126,28 @@ TEST_P(LevelHudInScene, PauseFreezesScaledTimeAndResumeAndRestartThawIt) {
 
 const SceneCase kScenes[] = {{"Flat", 0}, {"ThreeD", 1}};
 auto sceneName = [](const auto& info) { return std::string(info.param.name); };
+// The result canvas renders through the main camera from its first frame, and its buttons still take taps there:
+// the share button of the cleared panel opens the share chooser through the canvas component.
+TEST_P(LevelHudInScene, TheResultCanvasDrawsThroughTheCameraAndItsShareButtonShares) {
+  start();
+  SetUpLevelDetailsUI& details = *SetUpLevelDetailsUI::instance;
+  ASSERT_TRUE(details.m_canvas);
+  EXPECT_EQ(details.m_canvas->renderMode(), plat::Canvas::RenderMode::ScreenSpaceCamera);
+  EXPECT_EQ(details.m_canvas->worldCamera(), plat::Camera::main());
+  EXPECT_EQ(details.Cam.get(), plat::Camera::main());
+
+  details.levelClearedPanel->setActive(true);
+  t.frame();
+  pressChild(details.levelClearedPanel, "ShareButton");
+  t.frames(2);
+  EXPECT_EQ(scripted.bridge->calls().named("shareChooser").size(), 1u);
+
+  details.pause_Game();
+  EXPECT_TRUE(hud().isPaused);
+  EXPECT_TRUE(shown(hud().pausePanel));
+  hud().Resume_Game();
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, LevelHudInScene, ::testing::ValuesIn(kScenes), sceneName);
 INSTANTIATE_TEST_SUITE_P(Scenes, BuyAShuffle,
                          ::testing::Combine(::testing::ValuesIn(kScenes),

@@ -28,6 +28,7 @@
 #include "platform/services/DeviceServices.h"
 #include "platform/services/ScriptedServiceSet.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectUtility.h"
 #include "services/AchievmentsHandler.h"
 #include "services/AdController.h"
 #include "services/FirebaseInit.h"
@@ -94,10 +95,9 @@ class LevelSceneFixture : public ::testing::Test {
   }
   /// Taps the head of a screw where the camera shows it.
   void tapScrew(ScrewForJam& s) { tapAt(screenOf(s.getComponent<RayCastDetection>()->headCenter())); }
-  /// The middle of an interface element (overlay canvases draw in screen pixels).
+  /// The screen point of an interface element's middle, where its canvas shows it.
   static plat::Vec2 middleOf(plat::GameObject& ui) {
-    const auto c = plat::RectTransform::of(ui)->worldCorners();
-    return plat::Vec2((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+    return plat::RectUtility::screenCentre(*plat::RectTransform::of(ui));
   }
   /// Taps the middle of an interface element.
   void press(plat::GameObject& ui) { tapAt(middleOf(ui)); }

@@ -18,6 +18,7 @@
 #include "platform/services/DeviceServices.h"
 #include "platform/services/ScriptedServiceSet.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectUtility.h"
 #include "shell/LevelSelectionManager.h"
 #include "shell/LoadingPage.h"
 
@@ -54,8 +55,7 @@ class ShellFixture : public ::testing::Test {
   bool shown(const std::string& name) { return find(name) != nullptr; }
 
   static plat::Vec2 middleOf(plat::GameObject& ui) {
-    const auto c = plat::RectTransform::of(ui)->worldCorners();
-    return plat::Vec2((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+    return plat::RectUtility::screenCentre(*plat::RectTransform::of(ui));
   }
   /// A finger down on a screen point in one frame and up in the next.
   void tapAt(const plat::Vec2& p) {

@@ -4,6 +4,7 @@
 // the next frame shows it gone from the model.
 #include <SDL.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectUtility.h"
 
 namespace content_test {
 namespace {
@@ -126,16 +128,24 @@ TEST_F(FlatLevelsDrawn, FrameShowsTheModelTheContainersAndTheLabels) {
     if (!cv->isRootCanvas()) continue;
     std::vector<plat::Graphic*> order;
     drawOrder(cv->transform(), order);
+    // Corners in screen pixels, through the canvas's camera when it has one.
+    plat::Camera* cam = cv->eventCamera();
+    auto corners = [cam](plat::GameObject& g) {
+      const auto w = plat::RectTransform::of(g)->worldCorners();
+      std::array<plat::Vec2, 4> out;
+      for (size_t k = 0; k < 4; ++k) out[k] = plat::RectUtility::worldToScreenPoint(cam, w[k]);
+      return out;
+    };
     for (size_t i = 0; i < order.size(); ++i) {
       auto* txt = dynamic_cast<plat::Text*>(order[i]);
       if (!txt || txt->plainText().empty() || txt->shownColor().a < 0.5f) continue;
       const plat::Color want = txt->shownColor();
-      auto c = plat::RectTransform::of(txt->gameObject())->worldCorners();
+      auto c = corners(txt->gameObject());
       plat::Vec2 mid((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
       if (mid.x < 0 || mid.y < 0 || mid.x >= kWidth || mid.y >= kHeight) continue;
       bool covered = false;
       for (size_t j = i + 1; j < order.size() && !covered; ++j) {
-        auto cj = plat::RectTransform::of(order[j]->gameObject())->worldCorners();
+        auto cj = corners(order[j]->gameObject());
         covered = order[j]->shownColor().a > 0.5f && mid.x >= cj[0].x && mid.x <= cj[2].x && mid.y >= cj[0].y &&
                   mid.y <= cj[2].y;
       }

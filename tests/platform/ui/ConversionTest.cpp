@@ -62,6 +62,9 @@ TEST_P(Conversions, ScreenToRectangleAndBackRoundTrip) {
   EXPECT_EQ(camForCanvas, cam);
   std::array<Vec3, 4> corners = rect->worldCorners();
   Vec2 inside = RectUtility::worldToScreenPoint(cam, (corners[0] + corners[2]) * 0.5f);
+  const Vec2 centre = RectUtility::screenCentre(*rect);  // the canvas finds its own camera
+  EXPECT_NEAR(centre.x, inside.x, 0.05f);
+  EXPECT_NEAR(centre.y, inside.y, 0.05f);
   Vec2 local;
   ASSERT_TRUE(RectUtility::screenPointToLocalPointInRectangle(*rect, inside, cam, local));
   EXPECT_NEAR(local.x, rect->rect().center().x, 0.05f);
