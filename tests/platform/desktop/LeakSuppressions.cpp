@@ -23,3 +23,8 @@ const bool kDriverKept = [] {
   return dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE) != nullptr;
 }();
 }  // namespace
+
+// Nothing this program loads is unloaded again: a library unloaded before the
+// leak check leaves what it kept without a module name, so the lines above
+// could not tell it from a leak of ours.
+extern "C" int dlclose(void*) { return 0; }
