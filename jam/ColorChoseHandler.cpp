@@ -20,6 +20,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/core/RefVector.h"
 #include "shell/PauseManager.h"
 
 using plat::Transform;
@@ -27,15 +28,8 @@ using plat::Vec3;
 
 namespace {
 
-template <class T>
-bool contains(const std::vector<plat::Ref<T>>& v, const T* p) {
-  return p && std::any_of(v.begin(), v.end(), [p](const plat::Ref<T>& r) { return r.get() == p; });
-}
-
-template <class T>
-void erase(std::vector<plat::Ref<T>>& v, const T* p) {
-  v.erase(std::remove_if(v.begin(), v.end(), [p](const plat::Ref<T>& r) { return r.get() == p; }), v.end());
-}
+using plat::refsContain;
+using plat::refsErase;
 
 // The object above a collider that carries the car marker, or null.
 const Transform* markedAncestor(const Transform* t) {
@@ -87,7 +81,7 @@ void ColorChoseHandler::update() {
   Transform* car = hit.collider->transform().parent();
   if (!car) return;
   hitPoint = car;
-  if (contains(selectedContainers, car)) return;
+  if (refsContain(selectedContainers, car)) return;
   startRoutine(TapCooldownRoutine());
   HandleContainerTap(car);
 }
@@ -251,11 +245,11 @@ void ColorChoseHandler::MoveCarToTargetSmooth(Transform* car, const std::string&
       });
 }
 
-void ColorChoseHandler::CurrentReach(Transform* container) { erase(currentMoving, container); }
+void ColorChoseHandler::CurrentReach(Transform* container) { refsErase(currentMoving, container); }
 
 void ColorChoseHandler::ReturnToWaiting(Transform* car) {
-  erase(currentMoving, car);
-  erase(selectedContainers, car);
+  refsErase(currentMoving, car);
+  refsErase(selectedContainers, car);
   if (car)
     if (auto* c = car->getComponent<ContainerHolesHolder>()) c->HideWheelEffect();
 }

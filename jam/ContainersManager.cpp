@@ -23,6 +23,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/RefVector.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -42,15 +43,8 @@ using Vantorel::GameData;
 
 namespace {
 
-template <class T>
-bool contains(const std::vector<plat::Ref<T>>& v, const T* p) {
-  return p && std::any_of(v.begin(), v.end(), [p](const plat::Ref<T>& r) { return r.get() == p; });
-}
-
-template <class T>
-void erase(std::vector<plat::Ref<T>>& v, const T* p) {
-  v.erase(std::remove_if(v.begin(), v.end(), [p](const plat::Ref<T>& r) { return r.get() == p; }), v.end());
-}
+using plat::refsContain;
+using plat::refsErase;
 
 float smooth(float elapsed, float duration) {
   const float t = plat::mathf::clamp01(duration > 0 ? elapsed / duration : 1.0f);
@@ -178,7 +172,7 @@ bool ContainersManager::IsSlotFree(const Transform* slot) const {
   const auto* lock = slot->getComponent<ContainerLock>();
   if (lock && lock->isLocked) return false;
   if (slot->childCount() > 0) return false;
-  return !contains(reservedFinalPositions, slot);
+  return !refsContain(reservedFinalPositions, slot);
 }
 
 Transform* ContainersManager::GetAvailableFinalPosition() const {
@@ -269,11 +263,11 @@ void ContainersManager::MoveNextContainerToFinalPos() {
     return;
   }
   reservedFinalPositions.emplace_back(slot);
-  if (!contains(movedContainers, next)) movedContainers.emplace_back(next);
+  if (!refsContain(movedContainers, next)) movedContainers.emplace_back(next);
   startRoutine(MoveContainer(plat::Ref<Transform>(&next->transform()), plat::Ref<Transform>(slot)));
   if (lastFourColors.size() >= 4) lastFourColors.erase(lastFourColors.begin());
   lastFourColors.push_back(next->stackColor);
-  if (!contains(containers, next)) containers.emplace_back(next);
+  if (!refsContain(containers, next)) containers.emplace_back(next);
 }
 
 bool ContainersManager::MoveContainerObject(ContainerHolesHolder* container) {
@@ -286,8 +280,8 @@ bool ContainersManager::MoveContainerObject(ContainerHolesHolder* container) {
     return true;
   }
   reservedFinalPositions.emplace_back(slot);
-  if (!contains(movedContainers, container)) movedContainers.emplace_back(container);
-  if (!contains(containers, container)) containers.emplace_back(container);
+  if (!refsContain(movedContainers, container)) movedContainers.emplace_back(container);
+  if (!refsContain(containers, container)) containers.emplace_back(container);
   startRoutine(MoveContainer(plat::Ref<Transform>(&container->transform()), plat::Ref<Transform>(slot), false));
   return true;
 }
@@ -304,12 +298,12 @@ void ContainersManager::MoveNextContainerToFinalPos_watchAd(plat::GameObject* ta
   Transform* last = transform().child(transform().childCount() - 1);
   auto* holder = last->getComponent<ContainerHolesHolder>();
   reservedFinalPositions.emplace_back(&targetobj->transform());
-  if (holder && !contains(containers, holder)) containers.emplace_back(holder);
+  if (holder && !refsContain(containers, holder)) containers.emplace_back(holder);
   startRoutine(MoveContainer(plat::Ref<Transform>(last), plat::Ref<Transform>(&targetobj->transform())));
 }
 
 void ContainersManager::AddContainer(ContainerHolesHolder* container) {
-  if (container && !contains(movedContainers, container)) movedContainers.emplace_back(container);
+  if (container && !refsContain(movedContainers, container)) movedContainers.emplace_back(container);
 }
 
 plat::Routine ContainersManager::MoveContainer(plat::Ref<Transform> container, plat::Ref<Transform> targetPosition,
@@ -330,7 +324,7 @@ plat::Routine ContainersManager::MoveContainer(plat::Ref<Transform> container, p
   if (!container || !targetPosition) {
     // The container or its slot went away on the way: the slot is no longer promised.
     plat::Log::warning("ContainersManager: a container or its slot was destroyed during the slide");
-    if (targetPosition) erase(reservedFinalPositions, targetPosition.get());
+    if (targetPosition) refsErase(reservedFinalPositions, targetPosition.get());
     co_return;
   }
   if (refuseLateWork("docking")) co_return;
@@ -356,7 +350,7 @@ void ContainersManager::CheckIfContainerIsFull(Transform* latestAddedScrew) {
   startRoutine(DelayedCheckContainerFull(plat::Ref<Transform>(latestAddedScrew)));
   auto* screw = latestAddedScrew->getComponent<ScrewForJam>();
   if (!screw) screw = latestAddedScrew->getComponentInChildren<ScrewForJam>(true);
-  if (screw && !contains(assignedScrews, screw)) assignedScrews.emplace_back(screw);
+  if (screw && !refsContain(assignedScrews, screw)) assignedScrews.emplace_back(screw);
 }
 
 plat::Routine ContainersManager::DelayedCheckContainerFull(plat::Ref<Transform> latestAddedScrew) {
@@ -381,8 +375,8 @@ void ContainersManager::MoveOutOfGame(Transform* container) {
   stopStuckCheck();
   cancelInvoke("CheckIfAllNonColoredHolesAreFilled");
   auto* holder = container->getComponent<ContainerHolesHolder>();
-  erase(movedContainers, holder);
-  erase(reservedFinalPositions, container->parent());
+  refsErase(movedContainers, holder);
+  refsErase(reservedFinalPositions, container->parent());
   container->setParent(nullptr, true);
   if (auto* bank = soundBank(*this)) bank->PlaySound_VuvudUze_ContainerOut();
   startRoutine(MoveOutCoroutine(plat::Ref<Transform>(container)));
@@ -414,14 +408,14 @@ plat::Routine ContainersManager::MoveOutCoroutine(plat::Ref<Transform> container
     }
     if (!container) co_return;
     container->setPosition(target);
-    erase(containers, container->getComponent<ContainerHolesHolder>());
+    refsErase(containers, container->getComponent<ContainerHolesHolder>());
     gameObject().runtime().destroy(&container->gameObject());
   } else {
     co_await plat::wait(0.5f);
     if (container) MoveToNearestThenLast(container.get());
   }
   if (auto* bank = soundBank(*this)) bank->PlaySound_VuvudUze_ContainerFilled();
-  erase(containers, static_cast<const ContainerHolesHolder*>(nullptr));
+  refsErase(containers, static_cast<const ContainerHolesHolder*>(nullptr));
   if (containers.size() <= 4) TryToGetPiecesFromNonColoredHolesHolder();
 }
 
@@ -814,10 +808,10 @@ void ContainersManager::MoveContainerObject(Transform* container) {
     if (ColorChoseHandler::Instance) ColorChoseHandler::Instance->ReturnToWaiting(container);
     return;
   }
-  if (!contains(movedContainers, holder)) movedContainers.emplace_back(holder);
+  if (!refsContain(movedContainers, holder)) movedContainers.emplace_back(holder);
   reservedFinalPositions.emplace_back(slot);
-  erase(displayedContainers, holder);
-  if (!contains(containers, holder)) containers.emplace_back(holder);
+  refsErase(displayedContainers, holder);
+  if (!refsContain(containers, holder)) containers.emplace_back(holder);
   startRoutine(MoveSelectedContainer(plat::Ref<Transform>(container), plat::Ref<Transform>(slot)));
 }
 
@@ -828,7 +822,7 @@ plat::Routine ContainersManager::MoveSelectedContainer(plat::Ref<Transform> cont
   co_await plat::wait(0.3f);
   if (!container || !targetPosition) {
     plat::Log::warning("ContainersManager: a car or its slot went away before its flight");
-    if (targetPosition) erase(reservedFinalPositions, targetPosition.get());
+    if (targetPosition) refsErase(reservedFinalPositions, targetPosition.get());
     co_return;
   }
   if (auto* holder = container->getComponent<ContainerHolesHolder>())
@@ -1058,8 +1052,8 @@ plat::Routine ContainersManager::MoveSequence(plat::Ref<Transform> container) {
   auto finish = [this, &container] {
     if (!container) return;
     auto* holder = container->getComponent<ContainerHolesHolder>();
-    erase(containers, holder);
-    erase(movedContainers, holder);
+    refsErase(containers, holder);
+    refsErase(movedContainers, holder);
     gameObject().runtime().destroy(&container->gameObject());
   };
   if (!container) co_return;
