@@ -1,5 +1,6 @@
 // Tap-to-match cards and dominos: the target search by exact colour and by
-// pips, face-down cards, the domino's used sides and its single count.
+// pips, face-down cards, the domino's used sides and its single count, and the
+// editor's card count per colour.
 #include "StackBoardFixture.h"
 #include "framework/CollectedStacksCounter.h"
 #include "framework/StackColors.h"
@@ -7,6 +8,7 @@
 #include "stacks/Clickable.h"
 #include "stacks/DominoPointsManager.h"
 #include "stacks/MatchSymbolWithColor.h"
+#include "stacks/SortCardsLevelCheck.h"
 
 namespace Vantorel::test {
 namespace {
@@ -137,6 +139,49 @@ TEST_F(TapToMatch, TheSymbolFollowsThePaletteIndexOfTheColour) {
   EXPECT_EQ(sprite->sprite(), m->symbols[1]);
   m->SetUpSymbolBasedOnColor(kGreen);  // not in the palette: the first symbol
   EXPECT_EQ(sprite->sprite(), m->symbols[0]);
+}
+
+TEST_F(TapToMatch, TheCardCheckCountsSetsAndTheCardsEachColourLacks) {
+  const plat::Color orange(1, 0.5f, 0, 1);
+  CheckNeighbours* c = cell({0, 0, 0});
+  for (int i = 0; i < 5; ++i) piece(c->transform(), kRed);
+  for (int i = 0; i < 6; ++i) piece(c->transform(), kBlue);
+  for (int i = 0; i < 3; ++i) piece(c->transform(), kGreen);
+  piece(c->transform(), kYellow)->setActive(false);  // inactive cards are not counted
+  auto* check = root->addComponent<SortCardsLevelCheck>();
+  check->stackColors = std::make_shared<StackColors>();
+  check->stackColors->colors = {kBlue, kRed, kYellow, kGreen, orange, kRed, plat::Color(0.2f, 0.2f, 0.2f, 1)};
+  check->updateCounter = true;
+  t.frame();
+  EXPECT_FALSE(check->updateCounter);
+  EXPECT_EQ(check->countOfCardsTotal, 14);
+  EXPECT_EQ(check->stacksToBeCollected, 4);
+  ASSERT_EQ(check->cardTypes.size(), 6u);
+  const int counts[] = {6, 5, 0, 3, 0, 0};  // red counts once, at its first palette index
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(static_cast<size_t>(check->cardTypes[i].colorType), i);
+    EXPECT_EQ(check->cardTypes[i].count, counts[i]) << i;
+  }
+  ASSERT_EQ(check->missingCardTypes.size(), 1u);
+  EXPECT_EQ(check->missingCardTypes[0].colorType, StackColors::StackColor::Red);
+  EXPECT_EQ(check->missingCardTypes[0].missingCount, 1);
+
+  // A colour beyond the named ones, or outside the palette, counts for the total only.
+  piece(c->transform(), plat::Color(0.2f, 0.2f, 0.2f, 1));
+  piece(c->transform(), plat::Color(0.3f, 0.1f, 0.1f, 1));
+  check->cardsNeededToMatch = 4;
+  check->updateCounter = true;
+  t.frame();
+  EXPECT_EQ(check->countOfCardsTotal, 16);
+  EXPECT_EQ(check->stacksToBeCollected, 4);
+  ASSERT_EQ(check->missingCardTypes.size(), 3u);  // blue lacks 2, red 3, green 1
+  EXPECT_EQ(check->missingCardTypes[0].missingCount, 2);
+  EXPECT_EQ(check->missingCardTypes[1].missingCount, 3);
+  EXPECT_EQ(check->missingCardTypes[2].missingCount, 1);
+  check->cardsNeededToMatch = 0;  // no set size: nothing to collect, nothing missing
+  check->Recount();
+  EXPECT_EQ(check->stacksToBeCollected, 0);
+  EXPECT_TRUE(check->missingCardTypes.empty());
 }
 
 }  // namespace
