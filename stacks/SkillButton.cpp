@@ -3,6 +3,7 @@
 #include "framework/CollectedPiecesCounter.h"
 #include "framework/LevelManager.h"
 #include "framework/ShowcaseParent.h"
+#include "mechanics/ShowRemoveIcons.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -93,13 +94,24 @@ void SkillButton::UseSkill() {
         if (!top->getComponent<ClickableByHammer>()) top->gameObject().addComponent<ClickableByHammer>();
       }
   }
-  // The nut and bolt skills show their remove icons through the bolt mechanics, which take
-  // the armed state from currentlyUsingSkill.
+  // The bolt mechanics take the armed state from currentlyUsingSkill; the icons mark what it can take.
+  if (skillType == SkillType::NutsRemoveNuts || skillType == SkillType::NutsRemoveBolts)
+    if (ShowRemoveIcons* icons = removeIcons()) {
+      if (skillType == SkillType::NutsRemoveNuts) icons->ShowRemoveIconsForNuts();
+      else icons->ShowRemoveIconsForBolts();
+    }
   CheckIfCanUseSkill();
+}
+
+ShowRemoveIcons* SkillButton::removeIcons() const {
+  ShowcaseParent* r = root();
+  return r ? r->getComponentInChildren<ShowRemoveIcons>(true) : nullptr;
 }
 
 void SkillButton::disarm() {
   if (skillTutorialText) skillTutorialText->setActive(false);
+  if (skillType != SkillType::HexaHammer)
+    if (ShowRemoveIcons* icons = removeIcons()) icons->DisableAllRemoveIcons();
   if (ShowcaseParent* r = root())
     for (auto* c : r->getComponentsInChildren<ClickableByHammer>(true)) gameObject().runtime().destroyImmediate(c);
   removableNuts = 2;
@@ -117,8 +129,11 @@ void SkillButton::SpawnHammer(plat::Transform* clickedPiece) {
   if (auto* h = hammer->getComponent<HammerSkill>()) h->target = clickedPiece;
 }
 
-void SkillButton::RemovedNut(plat::Component*) {
-  if (--removableNuts > 0) return;
+void SkillButton::RemovedNut(NutMoveOnBolt* currentlyRemovedNut) {
+  if (--removableNuts > 0) {
+    if (ShowRemoveIcons* icons = removeIcons()) icons->DisableCurrentRemoveIcon(currentlyRemovedNut);
+    return;
+  }
   disarm();
 }
 

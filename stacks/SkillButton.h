@@ -21,6 +21,8 @@ class Text;
 namespace Vantorel {
 
 class CollectedPiecesCounter;
+class NutMoveOnBolt;
+class ShowRemoveIcons;
 class ShowcaseParent;
 
 class SkillButton : public plat::Behaviour {
@@ -55,9 +57,10 @@ class SkillButton : public plat::Behaviour {
   void UseSkill();
   /// Hands the hammer to the tapped piece: targets removed, hint hidden, hammer spawned, skill disarmed.
   void SpawnHammer(plat::Transform* clickedPiece);
-  /// A nut taken by the armed nut skill: after the last one the skill ends.
-  void RemovedNut(plat::Component* currentlyRemovedNut);
-  /// A bolt taken by the armed bolt skill: the skill ends.
+  /// A nut taken by the armed nut skill: its remove icon goes; after the last one every icon goes
+  /// and the skill ends.
+  void RemovedNut(NutMoveOnBolt* currentlyRemovedNut);
+  /// A bolt taken by the armed bolt skill: the remove icons go and the skill ends.
   void RemovedBolt();
   void ResetUse();
   bool IsArmed() const { return currentlyUsingSkill.get() == this; }
@@ -69,6 +72,7 @@ class SkillButton : public plat::Behaviour {
 
  private:
   ShowcaseParent* root() const;
+  ShowRemoveIcons* removeIcons() const;  ///< the template's remove icons, or null
   bool hammerHasTarget() const;
   void disarm();
   void setText(const std::string& s);

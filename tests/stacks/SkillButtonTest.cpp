@@ -1,9 +1,12 @@
 // Skills paid with template money: the label per level, free uses then the
-// price, the single armed skill, the hammer with its own target, and the nut
-// skill's two nuts.
+// price, the single armed skill, the hammer with its own target, the nut
+// skill's two nuts and the remove icons of the nut and bolt skills.
 #include "StackBoardFixture.h"
 #include "framework/CollectedPiecesCounter.h"
 #include "framework/LevelManager.h"
+#include "mechanics/BoltMover.h"
+#include "mechanics/NutMoveOnBolt.h"
+#include "mechanics/ShowRemoveIcons.h"
 #include "platform/ui/Text.h"
 #include "stacks/ClickableByHammer.h"
 #include "stacks/HammerSkill.h"
@@ -114,6 +117,16 @@ TEST_F(Skills, EachHammerHitsItsOwnTargetAndNothingWhenTheTargetIsGone) {
 }
 
 TEST_F(Skills, TheNutSkillEndsAfterTheSecondNutAndAllowsTwoAgainNextTime) {
+  std::vector<NutMoveOnBolt*> nuts;
+  for (int i = 0; i < 3; ++i) nuts.push_back(t->createObject("Nut", &root->transform())->addComponent<NutMoveOnBolt>());
+  plat::GameObject* iconsObj = t->createObject("Icons", &root->transform());
+  iconsObj->addComponent<ShowRemoveIcons>();
+  for (int i = 0; i < 3; ++i) t->createObject("Icon", &iconsObj->transform())->setActive(false);
+  const auto shown = [&] {
+    std::vector<bool> out;
+    for (plat::Transform* icon : iconsObj->transform().children()) out.push_back(icon->gameObject().activeSelf());
+    return out;
+  };
   SkillButton* s = button(SkillButton::SkillType::NutsRemoveNuts);
   s->canUseForFreeThisTimes = 2;
   t.frame();
@@ -121,13 +134,39 @@ TEST_F(Skills, TheNutSkillEndsAfterTheSecondNutAndAllowsTwoAgainNextTime) {
   t.seconds(0.6f);
   s->TryToUseSkill();
   ASSERT_TRUE(SkillButton::IsArmed(SkillButton::SkillType::NutsRemoveNuts));
-  s->RemovedNut(nullptr);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));  // every nut is marked
+  s->RemovedNut(nuts[1]);
   EXPECT_TRUE(s->IsArmed());
-  s->RemovedNut(nullptr);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, true}));  // only the taken nut's mark goes
+  s->RemovedNut(nuts[0]);
   EXPECT_FALSE(s->IsArmed());
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
   s->TryToUseSkill();
-  s->RemovedNut(nullptr);
+  s->RemovedNut(nuts[2]);
   EXPECT_TRUE(s->IsArmed());
+  SkillButton::ClearSkillState();  // the level's end hides the marks too
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(Skills, TheBoltSkillMarksEveryBoltAndItsEndHidesTheMarks) {
+  plat::GameObject* boltObj = t->createObject("Bolt", &root->transform());
+  auto* bolt = boltObj->addComponent<BoltMover>();
+  bolt->boltStart = &t->createObject("BoltStart", &boltObj->transform())->transform();
+  plat::GameObject* iconsObj = t->createObject("Icons", &root->transform());
+  auto* icons = iconsObj->addComponent<ShowRemoveIcons>();
+  for (int i = 0; i < 2; ++i) t->createObject("Icon", &iconsObj->transform())->setActive(false);
+  SkillButton* s = button(SkillButton::SkillType::NutsRemoveBolts);
+  t.frame();
+  level->tempLevelIndex = 1;
+  t.seconds(0.6f);
+  s->TryToUseSkill();
+  ASSERT_TRUE(s->IsArmed());
+  ASSERT_EQ(icons->bolts.size(), 1u);
+  EXPECT_TRUE(iconsObj->transform().child(0)->gameObject().activeSelf());
+  EXPECT_FALSE(iconsObj->transform().child(1)->gameObject().activeSelf());
+  s->RemovedBolt();
+  EXPECT_FALSE(s->IsArmed());
+  EXPECT_FALSE(iconsObj->transform().child(0)->gameObject().activeSelf());
 }
 
 TEST_F(Skills, TheLevelsEndAndAScenesButtonGoingAwayLeaveNothingArmed) {
