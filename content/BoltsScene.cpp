@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "content/KitScene.h"
+#include "content/SceneUi.h"
+#include "content/SkillButtons.h"
+#include "framework/CollectedPiecesCounter.h"
 #include "framework/CollectedStacksCounter.h"
 #include "framework/LevelManager.h"
 #include "framework/OnTriggerEnterDoEvent.h"
@@ -26,6 +29,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Primitives.h"
+#include "platform/ui/Text.h"
 
 using plat::GameObject;
 using plat::Vec3;
@@ -147,6 +151,16 @@ void buildLevel(plat::Runtime& rt, int i, KitScene::Level& level, Vantorel::Leve
       piece->addComponent<plat::Rigidbody>();
     }
   }
+  // The skills' screen: the template money that pays for them, the remove-nut and remove-bolt
+  // buttons (usable from level 2) and the icons that mark what an armed skill can take.
+  GameObject* screen = SceneUi::canvas(rt, "SkillCanvas", 5);
+  screen->transform().setParent(&root, false);
+  plat::Text* money = SceneUi::label(rt, "Money", screen->transform(), plat::Vec2(SceneUi::kWidth / 2, SceneUi::kHeight * 0.2f), "0", 56);
+  money->gameObject().addComponent<Vantorel::CollectedPiecesCounter>();
+  SkillButtons::buildRemoveIcons(rt, screen->transform());
+  SkillButtons::build(rt, screen->transform(),
+                      {{Vantorel::SkillButton::SkillType::NutsRemoveNuts, "RemoveNutsSkill", "Nuts", "Tap two nuts to take them"},
+                       {Vantorel::SkillButton::SkillType::NutsRemoveBolts, "RemoveBoltSkill", "Bolt", "Tap a bolt to take it"}});
   // The exit sensor around the board: a bolt without nuts that leaves it counts.
   GameObject* sensor = rt.createObject("ExitSensor", &root);
   sensor->setLayer(KitScene::kMarkerLayer);
