@@ -9,6 +9,7 @@
 #include "content/MainMenuScene.h"
 #include "content/PathDemoScene.h"
 #include "content/SortCards2Scene.h"
+#include "content/SortCakeScene.h"
 #include "content/SortCardsScene.h"
 #include "content/SortCoinsScene.h"
 #include "content/SortDominosScene.h"
@@ -38,4 +39,5 @@ void GameContent::registerAll(plat::Runtime& rt) {
   SortCardsScene::registerWith(rt);
   SortCards2Scene::registerWith(rt);
   SortDominosScene::registerWith(rt);
+  SortCakeScene::registerWith(rt);
 }

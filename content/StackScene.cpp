@@ -6,6 +6,7 @@
 #include "content/LevelHud.h"
 #include "content/Palette.h"
 #include "content/SceneUi.h"
+#include "content/SkillButtons.h"
 #include "framework/CameraAutoSize.h"
 #include "framework/CheckForMoreTargetPositions.h"
 #include "framework/CollectedPiecesCounter.h"
@@ -50,9 +51,12 @@
 #include "stacks/OccupiedGrid.h"
 #include "stacks/ParabolicJump.h"
 #include "stacks/SelectableAfterPlaced.h"
+#include "stacks/Slice.h"
+#include "stacks/SlicesOrderNextToEachOther.h"
 #include "stacks/SpawnerOfStackContainer.h"
 #include "stacks/StackContainer.h"
 #include "stacks/StackContainerRandomSpawn.h"
+#include "stacks/StackContainerRandomSpawnSlices.h"
 #include "stacks/UnlockableGrid.h"
 
 using plat::GameObject;
@@ -94,6 +98,32 @@ GameObject* shape(plat::Runtime& rt, const std::string& name, plat::PrimitiveTyp
 }
 
 plat::Color paletteColor(int i) { return Palette::flat()->at(i); }
+
+constexpr const char* kPieHolder = "PieSlots";
+
+// A pie's slot holder under `parent` (none: at the scene root): StackScene::kPieSlots slots at even steps round its up
+// axis, each holding one slice. With colours, the last slots are filled with them in order and
+// the others are empty; without, every slot is filled (the pie spawner empties and colours them).
+GameObject* pieSlots(plat::Runtime& rt, plat::Transform* parent, const std::vector<int>& colors) {
+  const int n = StackScene::kPieSlots;
+  const int filled = colors.empty() ? n : std::min(static_cast<int>(colors.size()), n);
+  GameObject* holder = rt.createObject(kPieHolder, parent);
+  holder->addComponent<Vantorel::SlicesOrderNextToEachOther>();
+  for (int i = 0; i < n; ++i) {
+    GameObject* slot = rt.createObject("Slot_" + std::to_string(i), &holder->transform());
+    slot->transform().setLocalRotation(plat::Quat::angleAxis(360.0f / static_cast<float>(n) * static_cast<float>(i + 1), Vec3::up()));
+    const int k = i - (n - filled);  // index into the colours of a filled slot
+    GameObject* slice = shape(rt, "Slice", plat::PrimitiveType::Cube, {0.36f, 0.16f, 0.3f},
+                              colors.empty() || k < 0 ? plat::Color(0.9f, 0.9f, 0.9f, 1) : paletteColor(colors[static_cast<size_t>(k)]));
+    slice->transform().setParent(&slot->transform(), false);
+    slice->transform().setLocalPosition({0.27f, 0.08f, 0});
+    auto* cm = slice->addComponent<Vantorel::ColorManager>();
+    cm->thisMaterial = slice->getComponent<plat::MeshRenderer>()->sharedMaterial();
+    slice->addComponent<Vantorel::Slice>();
+    slot->setActive(k >= 0);
+  }
+  return holder;
+}
 
 }  // namespace
 
@@ -186,6 +216,9 @@ void StackScene::registerTemplates(plat::Runtime& rt) {
     c->addComponent<Vantorel::CheckNeighbours>();
     return c;
   });
+  t.add(kPieHolder, [](plat::Runtime& rt) {
+    return pieSlots(rt, nullptr, {});
+  });
   t.add(kRandomStack, [](plat::Runtime& rt) {
     GameObject* g = rt.createObject(kRandomStack);
     auto* c = g->addComponent<Vantorel::StackContainerRandomSpawn>();
@@ -252,7 +285,7 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
   GameObject* board = rt.createObject("Board", &root->transform());
   auto* queue = rt.createObject("CheckQueue", &root->transform())->addComponent<Vantorel::CheckNeighboursQueue>();
   queue->gridsToCheckParent = &board->transform();
-  queue->checkIfAllGridsAreFilled = setup.play != Play::Drag;
+  queue->checkIfAllGridsAreFilled = setup.play != Play::Drag && setup.play != Play::Cake;
 
   auto* gen = board->addComponent<Vantorel::GridGenerator>();
   gen->gridType = lv.shape;
@@ -262,8 +295,10 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
     gen->columns = lv.columns;
     gen->rows = lv.rows;
     const bool apart = setup.play == Play::Deal || setup.play == Play::Match;
-    gen->columnDistance = apart ? 1.7f : 1.4f;
-    gen->rowDistance = apart ? 1.9f : 1.6f;
+    // Pies trade with the cells beside them, which their probes reach; diagonal cells stay apart.
+    const bool close = setup.play == Play::Cake;
+    gen->columnDistance = apart ? 1.7f : close ? 1.2f : 1.4f;
+    gen->rowDistance = apart ? 1.9f : close ? 1.2f : 1.6f;
   } else {
     gen->spawnPattern = Vantorel::GridGenerator::SpawnPattern::Circular;
     gen->outerRings = lv.rings;
@@ -279,6 +314,12 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
     cell->gameObject().setName(cellName(static_cast<int>(k)));
     cell->countOfStacksNeededToMatch = lv.runLength;
     cell->maxCountOfStackChildren = lv.capacity;
+    if (setup.play == Play::Cake) cell->isCheckingForSlices = true;
+    if (setup.hammer) {
+      // The tile's collider lies just under its pieces, so a tap on a piece reaches the piece.
+      cell->getComponent<plat::BoxCollider>()->setSize({1.0f, 0.1f, 1.0f});
+      cell->getComponent<plat::BoxCollider>()->setCenter({0, -0.045f, 0});
+    }
     if (setup.play == Play::Merge) cell->OnRemovedMatchingStackElements.addBinding(cell, "SpawnNewFirstStackElement");
     if (setup.play == Play::Match) cell->OnRemovedMatchingStackElements.addBinding(cell, "IncreaseCollectedCount_Stack");
     if (setup.play == Play::Tap || setup.play == Play::Deal) {
@@ -299,6 +340,12 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
   for (const auto& [k, colors] : lv.stacks) {
     if (k < 0 || static_cast<size_t>(k) >= cells.size()) continue;
     plat::Transform& cell = cells[static_cast<size_t>(k)]->transform();
+    if (setup.play == Play::Cake) {
+      GameObject* pie = rt.createObject("Pie", &cell);
+      pie->transform().setLocalPosition(Vec3::zero());
+      pieSlots(rt, &pie->transform(), colors);
+      continue;
+    }
     for (int c : colors) {
       GameObject* p = rt.instantiate(*rt.templates().get(kPiece), &cell);
       p->setName(pieceName(k, static_cast<int>(cell.childCount()) - 1));
@@ -331,24 +378,28 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
       d->getComponent<Vantorel::Clickable>()->OnFailedMatch.addBinding(&flow, "ActivateLevelFailedPanel");
     }
   }
-  if (!lv.locked.empty() || setup.play == Play::Merge) {
+  if (!lv.locked.empty() || setup.play == Play::Merge || setup.hammer) {
     // Template money, shown on the screen while this template plays.
     GameObject* hud = SceneUi::canvas(rt, "MoneyCanvas", 5);
     hud->transform().setParent(&root->transform(), false);
     plat::Text* label = SceneUi::label(rt, "Money", hud->transform(), Vec2(SceneUi::kWidth / 2, SceneUi::kHeight * 0.93f), "0", 64);
     auto* money = label->gameObject().addComponent<Vantorel::CollectedPiecesCounter>();
     money->increaseMoneyViaCheckNeighboursScriptNames.push_back(setup.kind);  // clears pay here
+    if (setup.hammer)
+      SkillButtons::build(rt, hud->transform(),
+                          {{Vantorel::SkillButton::SkillType::HexaHammer, "HammerButton", "Hammer", "Tap a stack to smash it"}});
   }
-  if (setup.play == Play::Merge) {
+  if (setup.play == Play::Merge || setup.play == Play::Cake) {
     auto* colors = root->addComponent<Vantorel::UnlockedColors>();
     colors->stackColors = Palette::flat();
     colors->unlockedColorsAtStart = 3;
     colors->canSaveUnlockedColors = false;
-    buildRefill(rt, root->transform(), board->transform(), lv.refillAtStart);
+    if (setup.play == Play::Merge) buildRefill(rt, root->transform(), board->transform(), lv.refillAtStart);
   }
-  if (setup.play == Play::Drag) root->addComponent<Vantorel::CheckForMoreTargetPositions>();
+  if (setup.play == Play::Drag || setup.play == Play::Cake) root->addComponent<Vantorel::CheckForMoreTargetPositions>();
   if (setup.play == Play::Deal) buildDealing(rt, lv, root->transform(), cells);
-  if (setup.play == Play::Drag || setup.play == Play::Merge) buildOffers(rt, setup, index, root->transform());
+  if (setup.play == Play::Drag || setup.play == Play::Merge || setup.play == Play::Cake)
+    buildOffers(rt, setup, index, root->transform());
 }
 
 void StackScene::buildRefill(plat::Runtime& rt, plat::Transform& root, plat::Transform& board, int atStart) {
@@ -424,39 +475,61 @@ void StackScene::buildOffers(plat::Runtime& rt, const Setup& setup, int index, p
   floor->addComponent<plat::BoxCollider>()->setSize({40, 0.1f, 40});
   GameObject* rowObj = rt.createObject("Offers", &root);
   rowObj->addComponent<Vantorel::ActiveStackContainersRespawn>()->timeBetweenRespawns = 0.1f;
-  const float n = static_cast<float>(lv.offers.size());
-  for (size_t j = 0; j < lv.offers.size(); ++j) {
+  std::vector<std::vector<int>> offers = lv.offers;
+  if (setup.play == Play::Cake && offers.empty()) offers.assign(static_cast<size_t>(std::max(lv.randomOffers, 0)), {});
+  const float n = static_cast<float>(offers.size());
+  for (size_t j = 0; j < offers.size(); ++j) {
     GameObject* s = rt.createObject(offerName(static_cast<int>(j)), &rowObj->transform());
     s->transform().setPosition({(static_cast<float>(j) - (n - 1) / 2) * 2.4f, 0, -4.6f});
     auto* spawner = s->addComponent<Vantorel::SpawnerOfStackContainer>();
     spawner->isSpawningRandomContainer = false;
     spawner->spawn = true;
-    const std::string name = std::string(setup.sceneName) + "_Offer_" + std::to_string(index) + "_" + std::to_string(j);
-    const std::vector<int> colors = lv.offers[j];
-    if (!rt.templates().has(name))
-      rt.templates().add(name, [colors](plat::Runtime& rt) {
-        GameObject* g = rt.createObject("OfferedStack");
-        auto* c = g->addComponent<Vantorel::StackContainer>();
-        c->gridType = GridTypes::GridType::Hexagon;
-        c->gridPrefabHexagon = rt.templates().get(kPiece);
-        c->countOfStackToSpawn = static_cast<int>(colors.size());
-        c->distanceOfStackedObjects = kSpacing;
-        c->stackColorsAsset = Palette::flat();
-        for (int col : colors) c->stackColorsList.push_back(static_cast<Vantorel::StackColors::StackColor>(col));
-        g->addComponent<plat::BoxCollider>()->setSize({1.0f, 0.6f, 1.0f});
-        auto* probe = g->addComponent<Vantorel::SphereCaster>();
-        probe->sphereRadius = 0.45f;
-        probe->sphereCastDirection = {0, -1, 0};
-        probe->castDistance = 3;
-        probe->layerMask = plat::LayerMask(1u << kCellLayer);
-        auto* d = g->addComponent<Vantorel::Draggable>();
-        d->gridHighlightedColor = plat::Color(0.55f, 0.9f, 0.55f, 1);
-        d->movementSpeed = 12;
-        d->cannotDragWhileStackPieceIsJumping = true;
-        return g;
-      });
+    const std::string name = offers[j].empty() ? std::string(setup.sceneName) + "_RandomOffer"
+                                               : std::string(setup.sceneName) + "_Offer_" + std::to_string(index) + "_" +
+                                                     std::to_string(j);
+    addOfferTemplate(rt, name, setup.play, offers[j]);
     spawner->stackContainerManual = rt.templates().get(name);
   }
+}
+
+void StackScene::addOfferTemplate(plat::Runtime& rt, const std::string& name, Play play, const std::vector<int>& colors) {
+  if (rt.templates().has(name)) return;
+  rt.templates().add(name, [colors, play](plat::Runtime& rt) {
+    GameObject* g = rt.createObject(play == Play::Cake ? "OfferedPie" : "OfferedStack");
+    if (play == Play::Cake) {
+      // The pie rides on the offered container and is handed to the cell it is dropped on.
+      GameObject* pie = rt.createObject("Pie", &g->transform());
+      auto* spawner = pie->addComponent<Vantorel::StackContainerRandomSpawnSlices>();
+      spawner->pieSlicesCount = kPieSlots;
+      spawner->piePrefabs.resize(kPieSlots + 1);
+      spawner->piePrefabs[kPieSlots] = rt.templates().get(kPieHolder);
+      spawner->countOfStackToSpawnMin = 2;
+      spawner->countOfStackToSpawnMax = 4;
+      spawner->minConsequentColorsAboveEachOther = 2;
+      spawner->stackColorsAsset = Palette::flat();
+      if (colors.empty()) spawner->spawnAtStart = true;
+      else pieSlots(rt, &pie->transform(), colors);
+    } else {
+      auto* c = g->addComponent<Vantorel::StackContainer>();
+      c->gridType = GridTypes::GridType::Hexagon;
+      c->gridPrefabHexagon = rt.templates().get(kPiece);
+      c->countOfStackToSpawn = static_cast<int>(colors.size());
+      c->distanceOfStackedObjects = kSpacing;
+      c->stackColorsAsset = Palette::flat();
+      for (int col : colors) c->stackColorsList.push_back(static_cast<Vantorel::StackColors::StackColor>(col));
+    }
+    g->addComponent<plat::BoxCollider>()->setSize({1.0f, 0.6f, 1.0f});
+    auto* probe = g->addComponent<Vantorel::SphereCaster>();
+    probe->sphereRadius = 0.45f;
+    probe->sphereCastDirection = {0, -1, 0};
+    probe->castDistance = 3;
+    probe->layerMask = plat::LayerMask(1u << kCellLayer);
+    auto* d = g->addComponent<Vantorel::Draggable>();
+    d->gridHighlightedColor = plat::Color(0.55f, 0.9f, 0.55f, 1);
+    d->movementSpeed = 12;
+    d->cannotDragWhileStackPieceIsJumping = true;
+    return g;
+  });
 }
 
 void StackScene::buildResults(plat::Runtime& rt, Vantorel::LevelManager& flow) {

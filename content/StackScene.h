@@ -23,8 +23,9 @@ class LevelManager;
 class StackScene {
  public:
   /// Drag: offered stacks dragged onto cells; Merge: refilled cells merge; Tap: tap selection;
-  /// Deal: tap selection with a deal button and key-locked slots; Match: tap-to-match cards.
-  enum class Play { Drag, Merge, Tap, Deal, Match };
+  /// Deal: tap selection with a deal button and key-locked slots; Match: tap-to-match cards;
+  /// Cake: offered pies dragged onto cells, whose neighbours trade slices.
+  enum class Play { Drag, Merge, Tap, Deal, Match, Cake };
   struct Level {
     Vantorel::GridTypes::GridType shape = Vantorel::GridTypes::GridType::Hexagon;
     int rings = 1;                      ///< hexagon boards: rings around the centre
@@ -33,8 +34,9 @@ class StackScene {
     int goal = 4;                       ///< pieces (drag, merge) or cleared runs (tap) to win
     std::vector<int> occupied;          ///< cells blocked by an obstacle
     std::vector<std::pair<int, int>> locked;  ///< cells under a cover, with its price
-    std::vector<std::vector<int>> offers;     ///< offered stacks, palette indices bottom first
-    std::vector<std::pair<int, std::vector<int>>> stacks;  ///< stacks on cells at the start
+    std::vector<std::vector<int>> offers;     ///< offered stacks, palette indices bottom first (cake: filled slots)
+    std::vector<std::pair<int, std::vector<int>>> stacks;  ///< stacks (cake: pies) on cells at the start
+    int randomOffers = 0;               ///< cake: spawners of random pies when no offers are listed
     int capacity = 999;                 ///< pieces a cell holds
     int refillAtStart = 0;              ///< merge: stacks the refill deals at the start
     std::vector<int> dealTo;            ///< deal: cells that take dealt cards
@@ -51,6 +53,7 @@ class StackScene {
     const char* indexKey;               ///< stored key of the scene's level index
     Play play;
     std::vector<Level> levels;
+    bool hammer = false;                ///< every level shows the hammer skill (usable from level 2)
   };
 
   /// Builds the scene into the active scene of `rt`.
@@ -60,12 +63,16 @@ class StackScene {
   static std::string offerName(int index) { return "Offer_" + std::to_string(index); }
   /// Names of the pieces placed at the start: "Piece_<cell>_<k>", k from the bottom.
   static std::string pieceName(int cell, int k) { return "Piece_" + std::to_string(cell) + "_" + std::to_string(k); }
+  /// Slots of every pie: a pie holds one to all-but-one filled slots.
+  static constexpr int kPieSlots = 6;
 
  private:
   static void registerTemplates(plat::Runtime& rt);
   static void buildLevel(plat::Runtime& rt, const Setup& setup, int index, plat::Transform& levels,
                          Vantorel::LevelManager& flow);
   static void buildOffers(plat::Runtime& rt, const Setup& setup, int index, plat::Transform& root);
+  /// The template of an offered stack (cake: pie) of listed colours; a cake without colours draws a random pie.
+  static void addOfferTemplate(plat::Runtime& rt, const std::string& name, Play play, const std::vector<int>& colors);
   static void buildRefill(plat::Runtime& rt, plat::Transform& root, plat::Transform& board, int atStart);
   static void buildResults(plat::Runtime& rt, Vantorel::LevelManager& flow);
   static void buildDealing(plat::Runtime& rt, const Level& lv, plat::Transform& root,

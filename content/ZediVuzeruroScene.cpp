@@ -32,5 +32,6 @@ void ZediVuzeruroScene::build(plat::Runtime& rt) {
   three.locked = {{5, 6}};
   three.offers = {{Red, Red, Yellow}, {Green, Green, Green}, {Blue, Yellow, Yellow}};
   s.levels = {one, two, three};
+  s.hammer = true;
   StackScene::build(rt, s);
 }

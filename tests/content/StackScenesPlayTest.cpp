@@ -1,13 +1,15 @@
 // The stack-sorting scenes end to end: the shipped input scripts win and lose
 // the first level of each kind, every level starts cleanly with its camera rig
 // on its own template, the next button moves on within the scene, and the
-// money of a clear, stored, buys a locked cell with a tap.
+// money of a clear, stored, buys a locked cell with a tap; the hammer skill
+// opens on the second hexagon board and smashes the stack tapped.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "LevelSceneFixture.h"
 #include "app/InputScript.h"
+#include "content/SortCakeScene.h"
 #include "content/SortCards2Scene.h"
 #include "content/SortCardsScene.h"
 #include "content/SortCoinsScene.h"
@@ -15,14 +17,18 @@
 #include "content/SortNutsScene.h"
 #include "content/ZediVuzeruroScene.h"
 #include "framework/CollectedPiecesCounter.h"
+#include "framework/CollectedStacksCounter.h"
 #include "framework/MainCameraController.h"
 #include "framework/ShowcaseParent.h"
 #include "platform/base/LogCapture.h"
+#include "platform/ui/Text.h"
+#include "stacks/HammerSkill.h"
 #include "stacks/CheckNeighbours.h"
 #include "stacks/DealStackButton.h"
 #include "stacks/LockedSlotsWithKey.h"
 #include "content/StackScene.h"
 #include "stacks/OccupiedGrid.h"
+#include "stacks/SkillButton.h"
 #include "stacks/UnlockableGrid.h"
 
 namespace content_test {
@@ -39,6 +45,7 @@ const StackScene kScenes[] = {
     {SortCardsScene::kName, SortCardsScene::kLevelIndexKey},
     {SortCards2Scene::kName, SortCards2Scene::kLevelIndexKey},
     {SortDominosScene::kName, SortDominosScene::kLevelIndexKey},
+    {SortCakeScene::kName, SortCakeScene::kLevelIndexKey},
 };
 
 class StackScenes : public LevelSceneFixture {
@@ -61,6 +68,7 @@ struct ScriptCase {
   const char* file;
   int scene;
   bool wins;
+  int level = 0;  // the level the script plays
 };
 
 void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.file; }
@@ -70,7 +78,7 @@ class StackScripts : public StackScenes, public ::testing::WithParamInterface<Sc
 TEST_P(StackScripts, TheShippedScriptReachesItsResult) {
   plat::LogCapture log;
   const ScriptCase& c = GetParam();
-  load(kScenes[c.scene], 0);
+  load(kScenes[c.scene], c.level);
   std::string error;
   std::optional<InputScript> script = InputScript::load(std::string(APP_SCRIPTS_DIR) + "/" + c.file, error);
   ASSERT_TRUE(script) << error;
@@ -79,6 +87,15 @@ TEST_P(StackScripts, TheShippedScriptReachesItsResult) {
   EXPECT_EQ(failed(), !c.wins);
   EXPECT_EQ(script->skipped(), 0);
   EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+  if (kScenes[c.scene].scene == std::string(SortCakeScene::kName) && c.wins) {
+    // Cleared pies and a giver left without slices shrink away: the cells that traded are free.
+    t.seconds(1.0f);
+    for (int k = 0; k < 3; ++k) {
+      plat::GameObject* cell = t->find(::StackScene::cellName(k));
+      ASSERT_TRUE(cell);
+      EXPECT_EQ(cell->transform().childCount(), 0u) << "cell " << k;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StackScripts,
@@ -93,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StackScripts,
                                            ScriptCase{"sort_cards_2_0_win.txt", 4, true},
                                            ScriptCase{"sort_cards_2_0_fail.txt", 4, false},
                                            ScriptCase{"sort_dominos_0_win.txt", 5, true},
-                                           ScriptCase{"sort_dominos_0_fail.txt", 5, false}),
+                                           ScriptCase{"sort_dominos_0_fail.txt", 5, false},
+                                           ScriptCase{"sort_cake_0_win.txt", 6, true},
+                                           ScriptCase{"sort_cake_0_fail.txt", 6, false},
+                                           ScriptCase{"sort_cake_1_win.txt", 6, true, 1}),
                          [](const auto& info) {
                            std::string n = info.param.file;
                            return n.substr(0, n.find('.'));
@@ -186,6 +206,45 @@ TEST_F(StackScenes, TheDealFillsTheDealableCellsAndTheRedClearOpensTheLockedSlot
   t.seconds(0.5f);  // the opened marker's plate has shrunk away
   ASSERT_EQ(lock->parentOfSpawn->childCount(), 1u);
   EXPECT_FALSE(lock->parentOfSpawn->child(0)->child(0)->gameObject().activeSelf());
+}
+
+TEST_F(StackScenes, TheHammerOpensOnTheSecondBoardAndSmashesTheTappedStack) {
+  const auto label = [] {
+    auto* skill = Vantorel::LevelManager::instance->currentLevelInstance->getComponentInChildren<Vantorel::SkillButton>();
+    return skill && skill->bottomText ? skill->bottomText->text() : std::string("none");
+  };
+  plat::LogCapture log;
+  load(kScenes[0], 1);  // the script's times count from the start of the run
+  std::string error;
+  std::optional<InputScript> script =
+      InputScript::load(std::string(APP_SCRIPTS_DIR) + "/zedi_vuzeruro_1_hammer.txt", error);
+  ASSERT_TRUE(script) << error;
+  plat::GameObject* cell = t->find(::StackScene::cellName(0));
+  ASSERT_TRUE(cell);
+  for (int i = 0; i < 120; ++i) {  // up to the hammer's arming
+    script->update(t.rt());
+    t.frame();
+  }
+  EXPECT_EQ(cell->transform().childCount(), 3u);
+  EXPECT_EQ(label(), "1");
+  for (int i = 0; i < 250; ++i) {
+    script->update(t.rt());
+    t.frame();
+  }
+  EXPECT_TRUE(script->finished());
+  EXPECT_EQ(script->skipped(), 0);
+  EXPECT_EQ(cell->transform().childCount(), 0u);
+  EXPECT_EQ(label(), "$15");
+  EXPECT_FALSE(Vantorel::SkillButton::currentlyUsingSkill);
+  EXPECT_TRUE(t->findObjectsOfType<Vantorel::HammerSkill>().empty()) << "the hammer goes after its swing";
+  auto* goal = Vantorel::LevelManager::instance->currentLevelInstance->getComponent<Vantorel::CollectedStacksCounter>();
+  ASSERT_TRUE(goal);
+  EXPECT_EQ(goal->GetCurrentlyCollected(), 3);
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+
+  load(kScenes[0], 0);  // locked on the first board
+  t.seconds(1.0f);
+  EXPECT_EQ(label(), "LVL 2");
 }
 
 }  // namespace
