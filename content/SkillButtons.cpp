@@ -24,6 +24,7 @@ using plat::Vec3;
 
 namespace {
 const Vec2 kButton(220, 150);
+constexpr const char* kImpact = "SkillHammerImpact";
 }  // namespace
 
 void SkillButtons::build(plat::Runtime& rt, plat::Transform& canvas, const std::vector<Skill>& skills) {
@@ -65,6 +66,27 @@ void SkillButtons::buildRemoveIcons(plat::Runtime& rt, plat::Transform& canvas) 
 
 void SkillButtons::registerHammer(plat::Runtime& rt) {
   if (rt.templates().has(kHammer)) return;
+  rt.templates().add(kImpact, [](plat::Runtime& rt) {
+    // A ring of chips that bursts out from the struck stack.
+    GameObject* fx = rt.createObject(kImpact);
+    auto mat = std::make_shared<plat::Material>("Chip");
+    mat->setColor(plat::Color(1, 0.85f, 0.4f, 1));
+    auto burst = plat::AnimationClip::create("ImpactBurst", 0.4f);
+    for (int i = 0; i < 6; ++i) {
+      const std::string name = "Chip_" + std::to_string(i);
+      GameObject* chip = plat::Primitives::create(plat::PrimitiveType::Cube, name, &fx->transform());
+      chip->transform().setLocalScale(Vec3(0.12f, 0.12f, 0.12f));
+      chip->getComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
+      const plat::Quat turn = plat::Quat::angleAxis(60.0f * static_cast<float>(i), Vec3::up());
+      burst->addPositionKey(name, 0, Vec3::zero());
+      burst->addPositionKey(name, 0.4f, turn * Vec3(0.8f, 0.3f, 0));
+      burst->addActiveKey(name, 0.4f, false);
+    }
+    auto* anim = fx->addComponent<plat::Animation>();
+    anim->setClip(burst);
+    anim->setPlayAutomatically(true);
+    return fx;
+  });
   rt.templates().add(kHammer, [](plat::Runtime& rt) {
     GameObject* hammer = rt.createObject(kHammer);
     GameObject* head = plat::Primitives::create(plat::PrimitiveType::Cube, "Head", &hammer->transform());
@@ -72,7 +94,7 @@ void SkillButtons::registerHammer(plat::Runtime& rt) {
     auto mat = std::make_shared<plat::Material>("HammerHead");
     mat->setColor(plat::Color(0.45f, 0.3f, 0.2f, 1));
     head->getComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
-    hammer->addComponent<Vantorel::HammerSkill>();
+    hammer->addComponent<Vantorel::HammerSkill>()->effectToSpawnOnImpact = rt.templates().get(kImpact);
     hammer->addComponent<Vantorel::DestroyGameobject>();
     // The swing: the head drops onto the piece, strikes, and the hammer goes.
     auto swing = plat::AnimationClip::create("HammerSwing", 0.5f);
