@@ -535,7 +535,8 @@ plat::Routine CheckNeighbours::RemoveMatchingStackElementsSlices(plat::Ref<plat:
     if (i + 1 == slots.size()) OnRemovedMatchingStackElements.invoke();
     co_await plat::wait(0.05f);
   }
-  if (holder && holder->parent() && !holder->parent()->getComponent<ScaleDownAndDestroy>())
+  if (holder && holder->parent() && !holder->parent()->gameObject().pendingDestroy() &&
+      !holder->parent()->getComponent<ScaleDownAndDestroy>())
     holder->parent()->gameObject().addComponent<ScaleDownAndDestroy>();
   isMatching = false;
   if (auto* check = getComponentInParent<CheckForMoreTargetPositions>()) check->CheckIfAnyTargetIsFree();

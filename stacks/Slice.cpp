@@ -47,7 +47,9 @@ void Slice::CheckIfStackHasMatchingColors() {
     if (auto* giverCell = giverHolder->getComponentInParent<CheckNeighbours>())
       if (!CheckNeighbours::IsThereActiveSlice(giverHolder) && giverCell->transform().childCount() > 0) {
         plat::GameObject& pie = giverCell->transform().child(0)->gameObject();
-        if (!pie.getComponent<ScaleDownAndDestroy>()) pie.addComponent<ScaleDownAndDestroy>();
+        // The last slices of a giver land one after another: the pie shrinks once, and a slice that
+        // lands as the shrunk pie goes leaves it alone.
+        if (!pie.pendingDestroy() && !pie.getComponent<ScaleDownAndDestroy>()) pie.addComponent<ScaleDownAndDestroy>();
       }
   if (auto* cell = getComponentInParent<CheckNeighbours>()) cell->StartCheckMatchingSlicesInStack(false);
 }

@@ -1,13 +1,16 @@
 // Cake slots: the contiguity rule round the ring, the ordering that turns a
-// filled slot after a gap into the empty slot before it, and a slice's flight.
+// filled slot after a gap into the empty slot before it, a slice's flight and
+// the giver pie that shrinks away once its last slice has left.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
 #include "TestRuntime.h"
+#include "platform/base/LogCapture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "stacks/CheckNeighbours.h"
 #include "stacks/Slice.h"
 #include "stacks/SlicesOrderNextToEachOther.h"
 
@@ -30,6 +33,15 @@ class SliceOrder : public ::testing::Test {
       slot->setActive(filled[i]);
     }
     return order;
+  }
+  /// Puts a slot holder on a cell of its own (cell -> pie -> slot holder) at x; returns the pie.
+  plat::GameObject* onCell(SlicesOrderNextToEachOther* holder, float x) {
+    plat::GameObject* cell = t->createObject("Cell");
+    cell->transform().setPosition({x, 0, 0});
+    cell->addComponent<CheckNeighbours>()->isCheckingForSlices = true;
+    plat::GameObject* p = t->createObject("Pie", &cell->transform());
+    holder->transform().setParent(&p->transform(), false);
+    return p;
   }
   static std::vector<bool> filledInOrder(const SlicesOrderNextToEachOther* o) {
     std::vector<bool> out;
@@ -102,6 +114,36 @@ TEST_F(SliceOrder, AFlightOfOneUnitTakesAQuarterSecondAndEmptiesTheGiversSlot) {
   t.seconds(0.1f);
   EXPECT_FALSE(arriving->IsMoving());
   EXPECT_NEAR(arriving->transform().position().x, 1, 1e-4f);
+}
+
+TEST_F(SliceOrder, AGiverLeftWithoutSlicesShrinksAwayOnceAndALateLandingLeavesItAlone) {
+  plat::LogCapture log;
+  SlicesOrderNextToEachOther* giver = pie({false, true});
+  SlicesOrderNextToEachOther* receiver = pie({true, false});
+  plat::Ref<plat::GameObject> giverPie(onCell(giver, 0));
+  onCell(receiver, 1);
+  t.frame();
+  plat::Transform* slot = receiver->transform().child(1);
+  slot->gameObject().setActive(true);
+  plat::Transform* source = giver->transform().child(1)->child(0);
+  Slice* arriving = slot->child(0)->getComponent<Slice>();
+  arriving->MoveSlice(source, source->position(), source->rotation());
+  t.seconds(0.2f);
+  EXPECT_TRUE(giverPie) << "the pie stays while its slice is on the way";
+  t.seconds(0.6f);
+  EXPECT_FALSE(giverPie) << "the emptied giver has shrunk away";
+  EXPECT_TRUE(slot->gameObject().activeSelf());
+
+  // A second slice of an emptied giver lands in the frame in which the shrunk pie goes.
+  SlicesOrderNextToEachOther* other = pie({false, false});
+  plat::Ref<plat::GameObject> otherPie(onCell(other, 3));
+  t.frame();
+  arriving->parentAtStartOfJump = &other->transform();
+  t->destroy(otherPie.get());
+  arriving->CheckIfStackHasMatchingColors();
+  t.frame();
+  EXPECT_FALSE(otherPie);
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
 }
 
 }  // namespace
