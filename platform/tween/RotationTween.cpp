@@ -5,7 +5,7 @@
 namespace plat {
 
 RotationTween::RotationTween(Transform& t, const Vec3& endEuler, float duration, RotateMode mode, bool local)
-    : TweenCore(&t, duration), end_(endEuler), mode_(mode), local_(local) {}
+    : TweenCore(&t, duration), mode_(mode), local_(local), end_(endEuler) {}
 
 Quat RotationTween::read() const {
   auto* t = static_cast<Transform*>(target());
