@@ -2,14 +2,18 @@
 // Times a measured body and its anchor (a plain loop, the raw library) in
 // alternation inside one benchmark, so both see the same machine state, and
 // prints both per item beside their ratio. Runs of one family at growing N
-// also print the growth exponent against the family's first (smallest) run.
+// also print the growth exponent against the family's first (smallest) run;
+// runGrowth times every size inside each repetition, for exponents that a
+// loaded machine does not skew.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -85,6 +89,69 @@ void runScaling(benchmark::State& st, const std::string& family, double items, S
   st.counters["ns_per_item"] = total / iters / items * 1e9;
   const double e = growthExponent(family, items, total / iters);
   if (e != 0) st.counters["exponent"] = e;
+}
+
+/// Median of a set of times.
+inline double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t h = v.size() / 2;
+  return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
+}
+
+/// Label of a size for counter names: "1e4" for powers of ten, else the number.
+inline std::string sizeLabel(long n) {
+  int e = 0;
+  long p = 1;
+  while (p < n) p *= 10, ++e;
+  return p == n ? "1e" + std::to_string(e) : std::to_string(n);
+}
+
+/// Growth with its anchor, interleaved: each iteration (a repetition) runs body(i) and anchor(i) at
+/// every size sizes[i] in turn, smaller sizes called as often as makes the largest size's work, and
+/// which of the two goes first alternates. Prints the median per item of each at every size, their
+/// ratios, and both growth exponents from the smallest size to the largest.
+template <class Body, class Anchor>
+void runGrowth(benchmark::State& st, const std::string& anchorName, const std::vector<long>& sizes, Body&& body, Anchor&& anchor) {
+  const long largest = sizes.back();
+  std::vector<std::vector<double>> bodyPerItem(sizes.size()), anchorPerItem(sizes.size());
+  bool bodyFirst = true;
+  for (auto _ : st) {
+    double total = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      const long calls = std::max(1L, largest / sizes[i]);
+      auto many = [&](auto& f) { return timed([&] { for (long c = 0; c < calls; ++c) f(i); }); };
+      double b, a;
+      if (bodyFirst) {
+        b = many(body);
+        a = many(anchor);
+      } else {
+        a = many(anchor);
+        b = many(body);
+      }
+      const double items = static_cast<double>(calls) * static_cast<double>(sizes[i]);
+      bodyPerItem[i].push_back(b / items);
+      anchorPerItem[i].push_back(a / items);
+      total += b;
+    }
+    bodyFirst = !bodyFirst;
+    st.SetIterationTime(total);
+  }
+  if (st.iterations() == 0) return;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const std::string n = sizeLabel(sizes[i]);
+    const double b = median(bodyPerItem[i]), a = median(anchorPerItem[i]);
+    st.counters["ns_" + n] = b * 1e9;
+    st.counters[anchorName + "_ns_" + n] = a * 1e9;
+    st.counters["ratio_" + n] = a > 0 ? b / a : 0;
+  }
+  // Time ~ N^e, so per item ~ N^(e-1).
+  const double span = std::log(static_cast<double>(largest) / static_cast<double>(sizes.front()));
+  auto exponent = [&](const std::vector<std::vector<double>>& perItem) {
+    return 1 + std::log(median(perItem.back()) / median(perItem.front())) / span;
+  };
+  st.counters["exponent"] = exponent(bodyPerItem);
+  st.counters[anchorName + "_exponent"] = exponent(anchorPerItem);
 }
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 #include <tweeny/tweeny.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "Anchored.h"
@@ -110,6 +111,28 @@ void BM_TweenPhase(benchmark::State& st) {
   bench::runAnchored(st, "tweens", "tweeny", n, [&] { engine.animationPhase(); }, [&] { mix.step(); });
 }
 BENCHMARK(BM_TweenPhase)->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The tween phase from 1,000 to 100,000 tweens in one program: a runtime per size, every size
+// stepped in each repetition beside tweeny stepping the same tweens; medians over repetitions
+// give the ratio at each size and the growth exponent of both.
+void BM_TweenGrowth(benchmark::State& st) {
+  const std::vector<long> sizes = {1000, 10000, 100000};
+  struct Sized {
+    std::unique_ptr<plat::Runtime> rt;
+    std::unique_ptr<TweenyMix> mix;
+  };
+  std::vector<Sized> at;
+  for (long n : sizes) {
+    Sized s{std::make_unique<plat::Runtime>(config()), nullptr};
+    s.mix = std::make_unique<TweenyMix>(startMixed(*s.rt, static_cast<int>(n)));
+    s.rt->step(1.0f / 60);
+    at.push_back(std::move(s));
+  }
+  bench::runGrowth(
+      st, "tweeny", sizes, [&](size_t i) { at[i].rt->module<plat::TweenModule>().animationPhase(); },
+      [&](size_t i) { at[i].mix->step(); });
+}
+BENCHMARK(BM_TweenGrowth)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A whole frame with N table-driven tweens (each a component on its object).
 void BM_FrameWithTableTweens(benchmark::State& st) {

@@ -90,15 +90,16 @@ class Transform final : public Component {
   static void parentChanged();  // counted by hierarchyChangeCount
   void updateWorld() const;
 
+  // What a setter touches lies side by side at the front (tweens write thousands a frame).
   Vec3 lpos_{0, 0, 0};
   Quat lrot_ = Quat::identity();
   Vec3 lscale_{1, 1, 1};
+  uint64_t changes_ = 0;
+  mutable bool dirty_ = true;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  mutable bool dirty_ = true;
   mutable Mat4 world_;
   mutable Quat wrot_;
-  uint64_t changes_ = 0;
 };
 
 }  // namespace plat

@@ -6,8 +6,9 @@ namespace plat {
 
 namespace {
 
-constexpr double kD2R = 3.14159265358979323846 / 180.0;
 constexpr double kR2D = 180.0 / 3.14159265358979323846;
+constexpr double kHalfRad = 3.14159265358979323846 / 360.0;  // degrees to half an angle in radians
+constexpr float kR2Df = 180.0f / 3.14159265358979323846f;
 
 // Angle in degrees wrapped into [0, 360); float rounding of values just below 0 would give 360.
 float wrap360(double deg) {
@@ -44,9 +45,13 @@ Quat fromBasis(const Vec3& r, const Vec3& u, const Vec3& f) {
 }  // namespace
 
 Quat Quat::euler(const Vec3& d) {
-  double hx = d.x * kD2R * 0.5, hy = d.y * kD2R * 0.5, hz = d.z * kD2R * 0.5;
-  double sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy);
-  double sz = std::sin(hz), cz = std::cos(hz);
+  // Sines and cosines in single precision (rotation tweens build one of these every frame);
+  // the half angles are rounded once and the products summed in double, which costs next to
+  // nothing, so each component is within about a float step of the exact rotation.
+  const float hx = static_cast<float>(d.x * kHalfRad), hy = static_cast<float>(d.y * kHalfRad),
+              hz = static_cast<float>(d.z * kHalfRad);
+  const double sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy);
+  const double sz = std::sin(hz), cz = std::cos(hz);
   // qY * qX * qZ expanded: the vector is turned about Z first, then X, then Y.
   return {static_cast<float>(cy * sx * cz + sy * cx * sz), static_cast<float>(sy * cx * cz - cy * sx * sz),
           static_cast<float>(cy * cx * sz - sy * sx * cz), static_cast<float>(cy * cx * cz + sy * sx * sz)};
@@ -73,9 +78,9 @@ Vec3 Quat::eulerAngles() const {
 Quat Quat::angleAxis(float deg, const Vec3& axis) {
   Vec3 n = axis.normalized();
   if (n.sqrMagnitude() == 0.0f) return identity();
-  double h = deg * kD2R * 0.5;
-  float s = static_cast<float>(std::sin(h));
-  return {n.x * s, n.y * s, n.z * s, static_cast<float>(std::cos(h))};
+  const float h = static_cast<float>(deg * kHalfRad);
+  const float s = std::sin(h);
+  return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
 
 void Quat::toAngleAxis(float& deg, Vec3& axis) const {
@@ -130,30 +135,31 @@ Quat Quat::normalized() const {
 
 float Quat::angle(const Quat& a, const Quat& b) {
   float d = mathf::min(std::fabs(dot(a, b)), 1.0f);
-  return d > 1.0f - 1e-6f ? 0.0f : static_cast<float>(std::acos(d) * 2.0 * kR2D);
+  return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * (2.0f * kR2Df);
 }
 
 Quat Quat::slerp(const Quat& a, const Quat& b, float t) { return slerpUnclamped(a, b, mathf::clamp01(t)); }
 
 Quat Quat::slerpUnclamped(const Quat& a, const Quat& b0, float t) {
+  // Single precision (rotation tweens call this every frame): away from the linear-blend
+  // threshold the half-angle is at least 0.03 rad, where float arc cosine and sines keep
+  // the weights to a few float steps.
   Quat b = b0;
-  double d = dot(a, b);
-  if (d < 0.0) {  // take the shorter arc
+  float d = dot(a, b);
+  if (d < 0.0f) {  // take the shorter arc
     b = {-b.x, -b.y, -b.z, -b.w};
     d = -d;
   }
-  double wa, wb;
-  if (d > 0.9995) {  // nearly equal: linear blend avoids dividing by a tiny sine
-    wa = 1.0 - t;
+  float wa, wb;
+  if (d > 0.9995f) {  // nearly equal: linear blend avoids dividing by a tiny sine
+    wa = 1.0f - t;
     wb = t;
   } else {
-    double th = std::acos(d), s = std::sin(th);
-    wa = std::sin((1.0 - t) * th) / s;
+    const float th = std::acos(d), s = std::sin(th);
+    wa = std::sin((1.0f - t) * th) / s;
     wb = std::sin(t * th) / s;
   }
-  return Quat(static_cast<float>(wa * a.x + wb * b.x), static_cast<float>(wa * a.y + wb * b.y),
-              static_cast<float>(wa * a.z + wb * b.z), static_cast<float>(wa * a.w + wb * b.w))
-      .normalized();
+  return Quat(wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w).normalized();
 }
 
 Quat Quat::lerp(const Quat& a, const Quat& b, float t) {

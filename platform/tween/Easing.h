@@ -2,12 +2,13 @@
 // Easing curves: map the elapsed fraction of a tween (0..1) to its progress.
 // The standard polynomial, sine, exponential, circular, back, elastic and
 // bounce families in their in / out / in-out forms, plus a springy overshoot.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace plat {
 
-enum class Ease {
+enum class Ease : uint8_t {
   Linear,
   InQuad, OutQuad, InOutQuad,
   InCubic, OutCubic, InOutCubic,

@@ -1,26 +1,11 @@
 #include "platform/tween/RotationTween.h"
 
-#include <cmath>
-
 #include "platform/core/Transform.h"
 
 namespace plat {
 
-namespace {
-// Rotation from Euler degrees (Z, then X, then Y: qY * qX * qZ) in single precision: a rotation
-// tween writes one every frame, where double-precision trigonometry would dominate its cost.
-Quat eulerSingle(const Vec3& deg) {
-  constexpr float kHalfRad = 3.14159265358979f / 360.0f;
-  const float hx = deg.x * kHalfRad, hy = deg.y * kHalfRad, hz = deg.z * kHalfRad;
-  const Quat qx(std::sin(hx), 0, 0, std::cos(hx));
-  const Quat qy(0, std::sin(hy), 0, std::cos(hy));
-  const Quat qz(0, 0, std::sin(hz), std::cos(hz));
-  return qy * qx * qz;
-}
-}  // namespace
-
 RotationTween::RotationTween(Transform& t, const Vec3& endEuler, float duration, RotateMode mode, bool local)
-    : TweenCore(&t, duration), end_(endEuler), mode_(mode), local_(local) {}
+    : TweenCore(&t, duration), mode_(mode), local_(local), end_(endEuler) {}
 
 Quat RotationTween::read() const {
   auto* t = static_cast<Transform*>(target());
@@ -62,7 +47,7 @@ void RotationTween::apply(float progress, int loop) {
   Vec3 change = endEuler_ - startEuler_;
   Vec3 e = startEuler_ + change * progress;
   if (loopType() == LoopType::Incremental && loop > 0) e += change * static_cast<float>(loop);
-  write(eulerSingle(e));
+  write(Quat::euler(e));
 }
 
 }  // namespace plat

@@ -24,11 +24,12 @@ class RotationTween final : public TweenCore {
  private:
   Quat read() const;
   void write(const Quat& q) const;
-  Vec3 end_;
+  // What each frame reads first.
   RotateMode mode_;
   bool local_;
   Vec3 startEuler_, endEuler_;
   Quat startQ_, endQ_;
+  Vec3 end_;
   bool fromApplied_ = false;
 };
 

@@ -16,11 +16,7 @@ uint64_t g_nextTweenId = 1;
 }
 
 TweenCore::TweenCore(Object* target, float duration)
-    : duration_(duration > 0 ? duration : 0),
-      target_(target),
-      targetHint_(target),
-      cellHint_(target ? target->controlIfAny() : nullptr),
-      id_(g_nextTweenId++) {
+    : duration_(duration > 0 ? duration : 0), target_(target), id_(g_nextTweenId++) {
   if (!target) {
     kind_ = TargetKind::None;
   } else if (auto* go = dynamic_cast<GameObject*>(target)) {
@@ -35,19 +31,11 @@ TweenCore::TweenCore(Object* target, float duration)
 }
 
 void TweenCore::prefetchState() const {
-  // The engine state and, for value tweens, the accessors and values that follow it.
+  // The engine state and, for value tweens, the setter and values that follow it.
   const char* p = reinterpret_cast<const char*>(this);
   __builtin_prefetch(p);
   __builtin_prefetch(p + 64);
-  __builtin_prefetch(p + 128);
-}
-
-void TweenCore::prefetchTarget() const {
-  if (!cellHint_) return;
-  __builtin_prefetch(cellHint_);
-  // The first lines of the target: where a setter writes (a transform's pose and change count).
-  const char* t = static_cast<const char*>(targetHint_);
-  for (int line = 0; line < 4; ++line) __builtin_prefetch(t + 64 * line, 1);
+  __builtin_prefetch(p + 127);
 }
 
 void TweenCore::setLoops(int count, LoopType t) {

@@ -13,7 +13,7 @@
 namespace plat {
 
 /// How a tween repeats: from the start, back and forth, or from where the last loop ended.
-enum class LoopType { Restart, Yoyo, Incremental };
+enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 
 class TweenCore {
  public:
@@ -44,8 +44,6 @@ class TweenCore {
   void gotoTime(double t);         ///< places the tween t seconds after its delay (used by sequences)
   /// Asks the memory system for this tween's state (reads nothing: a tween stepped soon is a cache hit).
   void prefetchState() const;
-  /// Asks for the target and its liveness cell (reads only this tween's own fields).
-  void prefetchTarget() const;
 
   // State.
   uint64_t id() const { return id_; }                        ///< unique for the run
@@ -89,29 +87,28 @@ class TweenCore {
  private:
   enum class TargetKind : uint8_t { None, GameObject, Component, Other };
   Callbacks& callbacks();
-  // What every frame reads comes first; the callbacks live out of line.
+  // What every frame reads lies in the first line (with the table pointer); the rest, and the
+  // callbacks out of line, only when configuring, starting, ending or calling back.
+  double position_ = 0;
   Ref<Object> target_;
-  const void* targetHint_;  // the target's address, for prefetching only (never read through)
-  const void* cellHint_;    // its liveness cell's, which target_ keeps alive
-  TargetKind kind_ = TargetKind::None;
-  bool bornDead_ = false;  // made on a target whose destruction was already requested
-  Ease ease_ = Easing::kDefault;
-  int loops_ = 1;
-  LoopType loopType_ = LoopType::Restart;
+  std::unique_ptr<Callbacks> callbacks_;
   float delay_ = 0;
   float delayDone_ = 0;
-  double position_ = 0;
-  bool relative_ = false;
+  int loops_ = 1;
+  TargetKind kind_ = TargetKind::None;
+  Ease ease_ = Easing::kDefault;
+  LoopType loopType_ = LoopType::Restart;
+  bool bornDead_ = false;  // made on a target whose destruction was already requested
   bool unscaled_ = false;
   bool paused_ = false;
   bool started_ = false;
   bool complete_ = false;
   bool killed_ = false;
   bool sequenced_ = false;
+  bool relative_ = false;
   bool releasePending_ = false;
   int firing_ = 0;
   uint64_t id_;
-  std::unique_ptr<Callbacks> callbacks_;
 };
 
 }  // namespace plat

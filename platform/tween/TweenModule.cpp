@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Component.h"
 #include "platform/core/Runtime.h"
 
 namespace plat {
@@ -10,12 +11,15 @@ TweenModule::TweenModule(Runtime& rt) : RuntimeModule(rt) {}
 
 TweenModule::~TweenModule() {
   // The runtime is going away: stop everything without calling back into game code.
-  for (auto& t : tweens_) t->killQuiet();
+  for (auto& e : tweens_) e.tween->killQuiet();
 }
 
 Tween TweenModule::add(const std::shared_ptr<TweenCore>& t) {
   if (!t) return {};
-  tweens_.push_back(t);
+  Object* o = t->target();
+  const char* hot = reinterpret_cast<const char*>(o);
+  if (o && dynamic_cast<Component*>(o)) hot += sizeof(Component);
+  tweens_.push_back({t, o ? o->controlIfAny() : nullptr, hot});
   return Tween(t);
 }
 
@@ -25,22 +29,27 @@ void TweenModule::animationPhase() {
   // made during the pass (by callbacks) are appended and start with the next frame. Ended
   // tweens are swapped behind the live ones rather than dropped, so the array has no empty
   // entry while callbacks may look at it, and each tween outlives its own step.
-  // Tweens sit wherever they were made: their state is asked for 16 tweens ahead, and the
-  // target (whose address the state holds) 8 ahead, so each step finds them in the cache.
-  constexpr size_t kStateAhead = 16, kTargetAhead = 8;
+  // The tweens' state is asked for 16 tweens ahead, and the targets' liveness cells and the
+  // fields their setters write 8 ahead, so each step finds them in the cache.
+  constexpr size_t kStateAhead = 32, kTargetAhead = 16;
   const size_t n = tweens_.size();
   size_t live = 0;
   for (size_t i = 0; i < n; ++i) {
-    if (i + kStateAhead < n) tweens_[i + kStateAhead]->prefetchState();
-    if (i + kTargetAhead < n) tweens_[i + kTargetAhead]->prefetchTarget();
-    TweenCore* t = tweens_[i].get();
+    if (i + kStateAhead < n) tweens_[i + kStateAhead].tween->prefetchState();
+    if (i + kTargetAhead < n && tweens_[i + kTargetAhead].cell) {
+      const Entry& ahead = tweens_[i + kTargetAhead];
+      __builtin_prefetch(ahead.cell);
+      __builtin_prefetch(ahead.hot, 1);
+      __builtin_prefetch(static_cast<const char*>(ahead.hot) + 63, 1);
+    }
+    TweenCore* t = tweens_[i].tween.get();
     if (t->killed() || t->sequenced()) continue;
     t->advance(t->unscaled() ? ft.unscaledDeltaTime : ft.deltaTime);
     if (t->killed() || t->sequenced()) continue;
-    if (live != i) tweens_[live].swap(tweens_[i]);
+    if (live != i) std::swap(tweens_[live], tweens_[i]);
     ++live;
   }
-  for (size_t i = n; i < tweens_.size(); ++i) tweens_[live++].swap(tweens_[i]);
+  for (size_t i = n; i < tweens_.size(); ++i) std::swap(tweens_[live++], tweens_[i]);
   tweens_.resize(live);
 }
 
@@ -48,8 +57,8 @@ int TweenModule::killAll(const Object& target, bool complete) {
   int n = 0;
   // Copy first: completion callbacks may start or kill other tweens.
   std::vector<std::shared_ptr<TweenCore>> hit;
-  for (auto& t : tweens_)
-    if (!t->killed() && !t->sequenced() && t->matches(target)) hit.push_back(t);
+  for (auto& e : tweens_)
+    if (!e.tween->killed() && !e.tween->sequenced() && e.tween->matches(target)) hit.push_back(e.tween);
   for (auto& t : hit) {
     if (t->killed()) continue;
     t->kill(complete);
@@ -60,7 +69,9 @@ int TweenModule::killAll(const Object& target, bool complete) {
 
 int TweenModule::killEverything(bool complete) {
   int n = 0;
-  std::vector<std::shared_ptr<TweenCore>> all = tweens_;
+  std::vector<std::shared_ptr<TweenCore>> all;
+  all.reserve(tweens_.size());
+  for (auto& e : tweens_) all.push_back(e.tween);
   for (auto& t : all) {
     if (t->killed() || t->sequenced()) continue;
     t->kill(complete);
@@ -71,15 +82,15 @@ int TweenModule::killEverything(bool complete) {
 
 int TweenModule::countOf(const Object& target) const {
   int n = 0;
-  for (auto& t : tweens_)
-    if (!t->killed() && !t->sequenced() && t->targetAlive() && t->matches(target)) ++n;
+  for (auto& e : tweens_)
+    if (!e.tween->killed() && !e.tween->sequenced() && e.tween->targetAlive() && e.tween->matches(target)) ++n;
   return n;
 }
 
 size_t TweenModule::activeCount() const {
   size_t n = 0;
-  for (auto& t : tweens_)
-    if (!t->killed() && !t->sequenced()) ++n;
+  for (auto& e : tweens_)
+    if (!e.tween->killed() && !e.tween->sequenced()) ++n;
   return n;
 }
 

@@ -29,7 +29,14 @@ class TweenModule final : public RuntimeModule {
   size_t activeCount() const;                     ///< active top-level tweens (sequences count once)
 
  private:
-  std::vector<std::shared_ptr<TweenCore>> tweens_;
+  /// A running tween and where its step will write, so the pass can ask for that memory
+  /// ahead without reading the tween (the target may be gone: the addresses are never read).
+  struct Entry {
+    std::shared_ptr<TweenCore> tween;
+    const void* cell;  // the target's liveness cell (null without a target)
+    const void* hot;   // the target's first own fields (a component's past its bookkeeping)
+  };
+  std::vector<Entry> tweens_;
 };
 
 }  // namespace plat

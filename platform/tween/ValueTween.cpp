@@ -8,7 +8,7 @@ namespace plat {
 
 template <class T>
 ValueTween<T>::ValueTween(Object* target, Getter get, Setter set, const T& end, float duration)
-    : TweenCore(target, duration), get_(std::move(get)), set_(std::move(set)), end_(end) {}
+    : TweenCore(target, duration), set_(std::move(set)), get_(std::move(get)), end_(end) {}
 
 template <class T>
 bool ValueTween<T>::applyFrom(bool relative) {

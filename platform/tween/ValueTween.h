@@ -24,11 +24,12 @@ class ValueTween final : public TweenCore {
   void apply(float progress, int loop) override;
 
  private:
-  Getter get_;
+  // What each frame reads first.
   Setter set_;
   T start_{};
-  T end_{};
   T change_{};
+  Getter get_;
+  T end_{};
   bool fromApplied_ = false;
 };
 

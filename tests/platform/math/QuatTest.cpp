@@ -117,6 +117,85 @@ TEST(Quat, EulerReadBackNextToThePolesKeepsSinglePrecision) {
   EXPECT_LT(worst, kEulerReadBackError) << worst;
 }
 
+// Double-precision references for the single-precision rotation math.
+struct QuatD {
+  double x, y, z, w;
+};
+
+QuatD eulerReference(const Vec3& deg) {
+  const double k = 3.14159265358979323846 / 360.0;
+  const double hx = deg.x * k, hy = deg.y * k, hz = deg.z * k;
+  const double sx = std::sin(hx), cx = std::cos(hx), sy = std::sin(hy), cy = std::cos(hy), sz = std::sin(hz),
+               cz = std::cos(hz);
+  return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz, cy * cx * cz + sy * sx * sz};
+}
+
+QuatD slerpReference(const Quat& a, Quat b, double t) {
+  double d = static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y + static_cast<double>(a.z) * b.z +
+             static_cast<double>(a.w) * b.w;
+  if (d < 0) {
+    b = {-b.x, -b.y, -b.z, -b.w};
+    d = -d;
+  }
+  const double th = std::acos(std::min(d, 1.0)), s = std::sin(th);
+  const double wa = s < 1e-12 ? 1 - t : std::sin((1 - t) * th) / s, wb = s < 1e-12 ? t : std::sin(t * th) / s;
+  QuatD q{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
+  const double m = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+  return {q.x / m, q.y / m, q.z / m, q.w / m};
+}
+
+// Largest component difference, comparing q with r or -r (the same rotation).
+double worstComponent(const Quat& q, const QuatD& r) {
+  const double same = std::max({std::fabs(q.x - r.x), std::fabs(q.y - r.y), std::fabs(q.z - r.z), std::fabs(q.w - r.w)});
+  const double flip = std::max({std::fabs(q.x + r.x), std::fabs(q.y + r.y), std::fabs(q.z + r.z), std::fabs(q.w + r.w)});
+  return std::min(same, flip);
+}
+
+TEST(Quat, SinglePrecisionEulerStaysWithinFloatStepsOfDouble) {
+  // Angles of a turn or two (within a few float steps) and the many turns an endless rotation
+  // tween reaches (within the precision of the float angle itself).
+  struct Range {
+    float from, to, step;
+    double tolerance;
+  };
+  const Range ranges[] = {{-720, 720, 37.3f, 1e-6}, {-1.0f, 1.0f, 0.173f, 3e-7}, {3600, 36000, 3277.7f, 1e-4}};
+  for (const Range& r : ranges)
+    for (float x = r.from; x <= r.to; x += r.step)
+      for (float y = r.from; y <= r.to; y += r.step * 1.7f)
+        for (float z = r.from; z <= r.to; z += r.step * 2.3f) {
+          const Vec3 e(x, y, z);
+          const Quat q = Quat::euler(e);
+          ASSERT_LT(worstComponent(q, eulerReference(e)), r.tolerance) << e.x << " " << e.y << " " << e.z;
+          ASSERT_NEAR(Quat::dot(q, q), 1.0f, 1e-6f);
+        }
+}
+
+TEST(Quat, SinglePrecisionSlerpKeepsEndsMidpointAndArc) {
+  struct Pair {
+    Vec3 a, b;
+  };
+  // Far apart, opposite signs, a half turn, and pairs beside the linear-blend threshold (about 3.6 degrees).
+  const Pair pairs[] = {{{10, 20, 30}, {-40, 100, 5}}, {{0, 0, 0}, {0, 179.9f, 0}}, {{0, 0, 0}, {0, 0, 180}},
+                        {{5, 5, 5}, {5, 5, 8.7f}},     {{5, 5, 5}, {5, 5, 8.5f}},   {{0, 0, 0}, {0, 0.01f, 0}},
+                        {{80, 0, 0}, {-80, 0, 0}},     {{0, 350, 0}, {0, 10, 0}}};
+  const float ts[] = {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, -0.5f, 1.5f};
+  for (const Pair& p : pairs) {
+    const Quat a = Quat::euler(p.a), b = Quat::euler(p.b);
+    const float total = Quat::angle(a, b);
+    for (float t : ts) {
+      const Quat q = Quat::slerpUnclamped(a, b, t);
+      // Beside the threshold the linear blend departs a little from the arc when extrapolating.
+      const double tolerance = t >= 0 && t <= 1 ? 2e-6 : 1e-5;
+      EXPECT_LT(worstComponent(q, slerpReference(a, b, t)), tolerance) << p.a.x << " " << p.b.x << " t " << t;
+      if (t >= 0 && t <= 1) {
+        EXPECT_NEAR(Quat::angle(a, q), total * t, 2e-2f) << t;
+      }
+    }
+    EXPECT_LT(worstComponent(Quat::slerpUnclamped(a, b, 0), {a.x, a.y, a.z, a.w}), 1e-6);
+    EXPECT_LT(worstComponent(Quat::slerpUnclamped(a, b, 1), {b.x, b.y, b.z, b.w}), 1e-6);
+  }
+}
+
 TEST(Quat, LookRotation) {
   EXPECT_EQ(Quat::lookRotation(Vec3::forward()), Quat::identity());
   EXPECT_EQ(Quat::lookRotation(Vec3::right()), Quat::euler(0, 90, 0));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "TestRuntime.h"
 #include "platform/base/LogCapture.h"
@@ -186,6 +187,34 @@ TEST_F(Tweening, TargetDestroyedMidwayStopsCleanly) {
     EXPECT_EQ(calls, before);
     tw.kill(true);  // harmless on a dead handle
   }
+}
+
+TEST_F(Tweening, ManyTweensEndInTheirOrderWhileTargetsAroundThemDie) {
+  // More tweens than the pass looks ahead, every third target destroyed midway: the others run
+  // on, and those ending in one frame call back in the order they were made.
+  constexpr int kCount = 100;
+  std::vector<GameObject*> objects;
+  std::vector<int> completed;
+  for (int i = 0; i < kCount; ++i) {
+    objects.push_back(t->createObject("o"));
+    Tweens::localMoveX(objects.back()->transform(), 1, i % 2 ? 0.25f : 0.5f).onComplete([&completed, i] {
+      completed.push_back(i);
+    });
+  }
+  t.frames(2);
+  for (int i = 0; i < kCount; i += 3) t->destroy(objects[i]);
+  t.frames(10);
+  std::vector<int> expected;
+  for (int odd : {1, 0})
+    for (int i = 0; i < kCount; ++i)
+      if (i % 3 != 0 && i % 2 == odd) expected.push_back(i);
+  EXPECT_EQ(completed, expected);
+  for (int i = 1; i < kCount; ++i) {
+    if (i % 3 != 0) {
+      EXPECT_EQ(objects[i]->transform().localPosition().x, 1.0f) << i;
+    }
+  }
+  EXPECT_EQ(t->module<TweenModule>().activeCount(), 0u);
 }
 
 TEST_F(Tweening, InactiveTargetKeepsTweening) {
