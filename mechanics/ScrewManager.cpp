@@ -24,7 +24,14 @@ void ScrewManager::registerOps(plat::OpTable<ScrewManager>& t) {
 
 void ScrewManager::start() {
   startPosition_ = transform().position();
-  startRoutine(StartUp());
+  if (canCheckForScrews) {
+    startRoutine(StartUp());
+    return;
+  }
+  // Reset before its first frame (a new level kept by the creator): held in place as the start-up
+  // holds a plate, but the start-up's steps would turn the reset's triggers solid again.
+  rb = getComponent<plat::Rigidbody>();
+  if (rb) rb->setIsKinematic(true);
 }
 
 plat::Routine ScrewManager::StartUp() {
@@ -198,6 +205,8 @@ void ScrewManager::ResetScrews() {
     if (h) gameObject().runtime().destroy(h.get());
   activeHinges.clear();
   screws.clear();
+  if (colliders.empty())  // not started yet: the plate's own colliders
+    for (plat::Collider* c : gameObject().getComponents<plat::Collider>()) colliders.emplace_back(c);
   for (auto& c : colliders)
     if (c) {
       c->setIsTrigger(true);

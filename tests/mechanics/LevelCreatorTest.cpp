@@ -29,6 +29,7 @@
 #include "platform/core/Transform.h"
 #include "platform/input/InputModule.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/InputField.h"
@@ -489,6 +490,8 @@ class PlateCopies : public Creator {
     holder->addComponent<LayersManager>();
     GameObject* layer = make("Layer0", holder);
     shape = make("Shape_Plank", layer);
+    shape->addComponent<plat::BoxCollider>()->setSize({2, 0.5f, 0.1f});
+    shape->addComponent<plat::Rigidbody>();
     shape->addComponent<PhysicalButton>();
     shape->addComponent<DestroyGameobject>();
     shape->addComponent<ColorManager>();
@@ -539,6 +542,23 @@ TEST_F(PlateCopies, ACopyTurnsItsScrewsAsEditedAndItsShapesBecomeScrewedPlates) 
   EXPECT_NE(shape->getComponent<PhysicalButton>(), nullptr);
   EXPECT_EQ(shape->getComponent<ScrewManager>(), nullptr);
   EXPECT_FALSE(creator->objectsHolderLevelCreator->gameObject().getComponent<LayersManager>()->loadAllLayersOnStart);
+}
+
+TEST_F(PlateCopies, ANewLevelKeepsItsPlatesResetThroughTheirStartUp) {
+  creator->SpawnGridsForNewLevelPrefab();
+  GameObject* copy = copyIn(*creator->objectsHolderNewLevelPrefab);
+  ASSERT_NE(copy, nullptr);
+  plat::Transform* plate = copy->transform().child(0)->find("Shape_Plank");
+  ASSERT_NE(plate, nullptr);
+  const Vec3 at = plate->position();
+  t.seconds(2.0f);  // longer than a plate's start-up pinning
+  auto* manager = plate->gameObject().getComponent<ScrewManager>();
+  EXPECT_TRUE(manager->activeHinges.empty());
+  EXPECT_FALSE(manager->canCheckForScrews);
+  auto* collider = plate->gameObject().getComponent<plat::BoxCollider>();
+  EXPECT_TRUE(collider->enabled());
+  EXPECT_TRUE(collider->isTrigger());
+  EXPECT_LT(Vec3::distance(plate->position(), at), 1e-4f);
 }
 
 TEST(CreatorLevelFiles, BadFieldsAreNamedAndRefused) {
