@@ -5,6 +5,7 @@
 #include "content/ColourRushScene.h"
 #include "content/FlatLevelsScene.h"
 #include "content/IntroScene.h"
+#include "content/LevelCreatorScene.h"
 #include "content/LevelSelectionScene.h"
 #include "content/MainMenuScene.h"
 #include "content/PathDemoScene.h"
@@ -38,4 +39,6 @@ void GameContent::registerAll(plat::Runtime& rt) {
   SortCardsScene::registerWith(rt);
   SortCards2Scene::registerWith(rt);
   SortDominosScene::registerWith(rt);
+  // Last: the scenes of saved creator levels follow it.
+  LevelCreatorScene::registerWith(rt);
 }

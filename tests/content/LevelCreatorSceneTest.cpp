@@ -1,0 +1,148 @@
+// The level creator scene end to end: the shipped script builds a board with
+// the mouse, tries it in the test game and saves it; the saved level is listed
+// in the creator, loads again, and plays to a win as a scene of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LevelSceneFixture.h"
+#include "app/InputScript.h"
+#include "content/LevelCreatorScene.h"
+#include "framework/PhysicalButton.h"
+#include "framework/ShowcaseParent.h"
+#include "mechanics/CreatorLevelFile.h"
+#include "mechanics/LevelCreator.h"
+#include "platform/base/LogCapture.h"
+#include "platform/base/TextFile.h"
+#include "platform/ui/Button.h"
+#include "stacks/GridGenerator.h"
+#include "stacks/OccupiedGrid.h"
+#include "stacks/UnlockableGrid.h"
+
+namespace content_test {
+namespace {
+
+using Vantorel::CreatorLevelFile;
+
+class CreatorScene : public LevelSceneFixture {
+ protected:
+  std::optional<InputScript> script(const std::string& file) {
+    std::string error;
+    std::optional<InputScript> s = InputScript::load(std::string(APP_SCRIPTS_DIR) + "/" + file, error);
+    EXPECT_TRUE(s) << error;
+    return s;
+  }
+  void replay(InputScript& s) {
+    while (!s.finished()) {
+      s.update(t.rt());
+      t.frame();
+    }
+    t.seconds(0.5f);
+  }
+  Vantorel::GridGenerator* board(const std::string& name) {
+    plat::GameObject* go = t->find(name);
+    return go ? go->getComponent<Vantorel::GridGenerator>() : nullptr;
+  }
+  // The board the shipped creator script builds: cell 1 blocked, cell 3 locked (at the creator's
+  // price of 5), cell 5 gone.
+  static CreatorLevelFile scriptedBoard() {
+    CreatorLevelFile f;
+    f.gridType = static_cast<int>(Vantorel::GridTypes::GridType::Hexagon);
+    f.spawnPattern = static_cast<int>(Vantorel::GridGenerator::SpawnPattern::Circular);
+    f.outerRings = 1;
+    f.columnDistance = 1.3f;
+    f.deleted = {5};
+    f.markers = {{1, static_cast<int>(Vantorel::OccupiedGrid::LockType::Occupied), 0},
+                 {3, static_cast<int>(Vantorel::OccupiedGrid::LockType::Locked), 5}};
+    return f;
+  }
+};
+
+TEST_F(CreatorScene, TheShippedScriptBuildsTestsAndSavesALevel) {
+  plat::LogCapture log;
+  ASSERT_TRUE(t->scenes().loadNow(LevelCreatorScene::kName));
+  t.frame();
+  auto* creator = t->findObjectOfType<Vantorel::LevelCreator>();
+  ASSERT_NE(creator, nullptr);
+  std::optional<InputScript> s = script("level_creator_build_test_save.txt");
+  ASSERT_TRUE(s);
+  // Up to the test game: the edited board stays as built while its copy is played below it.
+  while (t->time().unscaledTime < 5.9) {
+    s->update(t.rt());
+    t.frame();
+  }
+  EXPECT_FALSE(creator->showcase->isInGameMode);
+  Vantorel::GridGenerator* edited = board("EditedBoard");
+  Vantorel::GridGenerator* test = board("TestBoard");
+  ASSERT_TRUE(edited && test);
+  EXPECT_EQ(edited->transform().childCount(), 6u);
+  ASSERT_EQ(test->transform().childCount(), 6u);
+  int blocked = 0, locked = 0;
+  for (plat::Transform* c : test->transform().children()) {
+    auto* state = c->gameObject().getComponent<Vantorel::OccupiedGrid>();
+    if (!state->IsOccupied()) continue;
+    (state->lockType == Vantorel::OccupiedGrid::LockType::Locked ? locked : blocked)++;
+  }
+  EXPECT_EQ(blocked, 1);
+  EXPECT_EQ(locked, 1);
+  EXPECT_EQ(test->transform().find("TestCell_5"), nullptr);
+  EXPECT_NE(edited->transform().find("EditCell_1")->gameObject().getComponent<Vantorel::PhysicalButton>(), nullptr);
+
+  replay(*s);
+  EXPECT_EQ(s->skipped(), 0);
+  EXPECT_TRUE(creator->showcase->isInGameMode);  // saved, so it closed without asking
+  EXPECT_FALSE(creator->unsavedWorkPopup->activeSelf());
+  EXPECT_EQ(edited->transform().childCount(), 0u);
+  std::string error;
+  std::optional<CreatorLevelFile> saved = CreatorLevelFile::Load(t.dataDir(), 1, error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_EQ(*saved, scriptedBoard());
+  EXPECT_GE(t->scenes().buildIndexOf(LevelCreatorScene::savedSceneName(1)), 0);  // a scene of its own
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+
+  // Listed in the creator, and loaded again from there.
+  creator->OpenLevelCreator();
+  t.seconds(0.1f);
+  plat::GameObject* load = t->find("Load_1");
+  ASSERT_NE(load, nullptr);
+  EXPECT_NE(t->find("Play_1"), nullptr);
+  load->getComponent<plat::Button>()->press();
+  t.frames(3);
+  ASSERT_EQ(edited->transform().childCount(), 6u);
+  EXPECT_TRUE(edited->transform().find("EditCell_1")->gameObject().getComponent<Vantorel::OccupiedGrid>()->IsOccupied());
+  EXPECT_FALSE(creator->HasUnsavedWork());
+}
+
+TEST_F(CreatorScene, ASavedLevelPlaysToAWinAsItsOwnScene) {
+  plat::LogCapture log;
+  std::string error;
+  ASSERT_TRUE(plat::TextFile::write(CreatorLevelFile::PathFor(t.dataDir(), 1), scriptedBoard().ToJson(), error)) << error;
+  ASSERT_TRUE(LevelCreatorScene::registerSaved(t.rt(), 1));
+  ASSERT_TRUE(t->scenes().loadNow(LevelCreatorScene::savedSceneName(1)));
+  t.frame();
+  EXPECT_EQ(t->find("Cell_5"), nullptr);
+  std::optional<InputScript> s = script("creator_level_1_win.txt");
+  ASSERT_TRUE(s);
+  for (int i = 0; i < 1500 && !cleared() && !failed(); ++i) {
+    s->update(t.rt());
+    t.frame();
+  }
+  EXPECT_TRUE(cleared());
+  EXPECT_EQ(s->skipped(), 0);
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+}
+
+TEST_F(CreatorScene, OnlyNumberedLevelsBecomeScenes) {
+  plat::LogCapture log;
+  EXPECT_FALSE(LevelCreatorScene::registerSaved(t.rt(), 0));
+  EXPECT_FALSE(LevelCreatorScene::registerSaved(t.rt(), 1000));
+  // A scene of a level whose file is gone says so instead of failing.
+  ASSERT_TRUE(LevelCreatorScene::registerSaved(t.rt(), 7));
+  ASSERT_TRUE(t->scenes().loadNow(LevelCreatorScene::savedSceneName(7)));
+  t.frame();
+  EXPECT_NE(t->find("Message"), nullptr);
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace content_test
