@@ -5,6 +5,7 @@
 #include "framework/CollectedStacksCounter.h"
 #include "framework/ShowcaseParent.h"
 #include "framework/TextCase.h"
+#include "mechanics/LayersManager.h"
 #include "mechanics/Screw.h"
 #include "platform/base/Log.h"
 #include "platform/core/Resources.h"
@@ -61,8 +62,11 @@ void ScrewManager::onTriggerEnter(plat::Collider& other) {
   auto* screw = go.getComponent<Screw>();
   if (!screw || &go == currentlyReplacedScrewObject.get() || dummyOf(&go) != dummies_.end()) return;
   if (std::any_of(screws.begin(), screws.end(), [&](const auto& r) { return r.get() == &go; })) return;
-  // Only screws of this very copy of the board (the creator keeps several copies in one place).
-  if (ShowcaseParent::Find(*screw) != ShowcaseParent::Find(*this)) return;
+  // Only screws of this very copy of the board: the creator keeps copies of a layered board in one
+  // place, each with layers of its own, and a copy must not take the edited board's screws.
+  if (ShowcaseParent::Find(*screw) != ShowcaseParent::Find(*this) ||
+      screw->getComponentInParent<LayersManager>(true) != getComponentInParent<LayersManager>(true))
+    return;
   pin(go);
 }
 

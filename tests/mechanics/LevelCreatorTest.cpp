@@ -30,6 +30,7 @@
 #include "platform/input/InputModule.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/InputField.h"
@@ -154,9 +155,11 @@ class Placing : public Creator {
 
 TEST_F(Placing, ASelectedObjectFollowsThePointerOnTheSnapGridAndDropsOnRelease) {
   plat::LogCapture log;
-  tool->SelectObject(3);  // no such template: ignored
-  EXPECT_FALSE(tool->IsPlacingObject());
-  EXPECT_TRUE(log.contains("no template 3"));
+  for (int bad : {3, -1}) {
+    tool->SelectObject(bad);  // no such template: ignored
+    EXPECT_FALSE(tool->IsPlacingObject());
+    EXPECT_TRUE(log.contains("no template " + std::to_string(bad)));
+  }
 
   tool->SelectObject(0);
   GameObject* held = tool->GetCurrentlySelectedObject();
@@ -412,6 +415,9 @@ TEST_F(Board, ANutBoardCopyLeavesTheEditedNutsAndSpawnersInPlace) {
   edited->spawnGridAtStart = true;
   t.frame();
 
+  creator->SpawnGridsForLevelPrefab();  // the new level's copy leaves it alone too
+  t.seconds(0.85f);
+  ASSERT_EQ(fresh->transform().childCount(), 1u);
   creator->SpawnGridsForTestGame();
   t.seconds(0.85f);
   ASSERT_EQ(test->transform().childCount(), 1u);
@@ -612,7 +618,10 @@ TEST_F(PlateCopies, ACopyTurnsItsScrewsAsEditedAndItsShapesBecomeScrewedPlates) 
     else EXPECT_TRUE(colour && colour->loadColorAtStart);
     EXPECT_TRUE(copy->getComponent<LayersManager>()->loadAllLayersOnStart);
   }
-  // The edited plate keeps its button and has no screw mechanics.
+  // The edited plate keeps its button and has no screw mechanics; its screw stays where it was.
+  plat::Transform& layer = *creator->objectsHolderLevelCreator->child(0);
+  ASSERT_NE(layer.find("Screw"), nullptr);
+  EXPECT_LT(Vec3::distance(layer.find("Screw")->forward(), screwForward), 1e-4f);
   EXPECT_NE(shape->getComponent<PhysicalButton>(), nullptr);
   EXPECT_EQ(shape->getComponent<ScrewManager>(), nullptr);
   EXPECT_FALSE(creator->objectsHolderLevelCreator->gameObject().getComponent<LayersManager>()->loadAllLayersOnStart);
@@ -633,6 +642,23 @@ TEST_F(PlateCopies, ANewLevelKeepsItsPlatesResetThroughTheirStartUp) {
   EXPECT_TRUE(collider->enabled());
   EXPECT_TRUE(collider->isTrigger());
   EXPECT_LT(Vec3::distance(plate->position(), at), 1e-4f);
+}
+
+TEST_F(PlateCopies, ATestGamePlatePinsItsOwnScrewAndLeavesTheEditedOneInPlace) {
+  // The screw passes through the plate; the test game's copy lies exactly over the edited board.
+  plat::Transform& layer = *creator->objectsHolderLevelCreator->child(0);
+  GameObject* screw = &layer.find("Screw")->gameObject();
+  screw->addComponent<plat::SphereCollider>()->setRadius(0.2f);
+  screw->addComponent<plat::Rigidbody>()->setIsKinematic(true);
+  shape->getComponent<plat::Rigidbody>()->setIsKinematic(true);
+  creator->SpawnGridsForTestGameRealSpawn();
+  t.seconds(2.0f);
+  EXPECT_EQ(screw->transform().parent(), &layer);
+  GameObject* copy = copyIn(*creator->objectsHolderTestGame);
+  ASSERT_NE(copy, nullptr);
+  auto* plate = copy->transform().child(0)->find("Shape_Plank")->gameObject().getComponent<ScrewManager>();
+  ASSERT_EQ(plate->screws.size(), 1u);
+  EXPECT_NE(plate->screws[0].get(), screw);
 }
 
 class LayerFiles : public PlateCopies {
