@@ -4,13 +4,21 @@
 #include <map>
 
 #include "content/KitScene.h"
+#include "content/Palette.h"
+#include "content/PlatesScene.h"
 #include "content/SceneUi.h"
 #include "content/StackScene.h"
+#include "framework/CollectedStacksCounter.h"
+#include "framework/ColorManager.h"
 #include "framework/PhysicalButton.h"
 #include "framework/ShowcaseParent.h"
 #include "mechanics/ClickedOptionsPopupManager.h"
 #include "mechanics/CreatorLevelFile.h"
+#include "mechanics/ClickableScrewManager.h"
+#include "mechanics/LayersManager.h"
 #include "mechanics/LevelCreator.h"
+#include "mechanics/PlaceSelectedObject.h"
+#include "mechanics/Screw.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/base/Log.h"
@@ -20,7 +28,12 @@
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/math/Quat.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -160,7 +173,17 @@ void savedRow(plat::Runtime& rt, plat::Transform& list, Vantorel::LevelCreator& 
   });
 }
 
-void ui(plat::Runtime& rt, Vantorel::LevelCreator& creator, Vantorel::GridGenerator& edited) {
+struct ToolButton {
+  std::string name, text;
+  plat::Object* target;
+  std::string op;
+  plat::OpArg arg = {};
+};
+
+// The creator's screen: "Edit level" in the game; in the creator its tools over a row of test,
+// save and close, the saved levels, and the question before closing with unsaved work.
+GameObject* ui(plat::Runtime& rt, Vantorel::LevelCreator& creator, const std::vector<ToolButton>& tools,
+               const std::string& help) {
   const float w = SceneUi::kWidth, h = SceneUi::kHeight;
   GameObject* canvas = SceneUi::canvas(rt, "CreatorCanvas", 5);
   creator.gameModeAnim = modeClips(*canvas);
@@ -172,24 +195,23 @@ void ui(plat::Runtime& rt, Vantorel::LevelCreator& creator, Vantorel::GridGenera
   GameObject* panel = SceneUi::fill(rt, "CreatorPanel", canvas->transform());
   panel->setActive(false);
   using Creator = Vantorel::LevelCreator;
-  const struct {
-    const char* name;
-    const char* text;
-    plat::Object* target;
-    std::string op;
-  } buttons[] = {
-      {"NewBoard", "New", &edited, plat::opName(&Vantorel::GridGenerator::SpawnGrid)},
+  const ToolButton row[] = {
       {"TestLevel", "Test", &creator, plat::opName(&Creator::SpawnGridsForTestGame)},
       {"SaveLevel", "Save", &creator, plat::opName(&Creator::SaveLevel)},
       {"CloseCreator", "Close", &creator, plat::opName(&Creator::CloseLevelCreator)},
   };
-  float x = w / 8;
-  for (const auto& b : buttons) {
-    SceneUi::button(rt, b.name, panel->transform(), Vec2(x, h * 0.06f), Vec2(240, 120), kButton, b.text, b.target, b.op);
-    x += w / 4;
+  float x = w / 6;
+  for (const auto& b : row) {
+    SceneUi::button(rt, b.name, panel->transform(), Vec2(x, h * 0.05f), Vec2(300, 110), kButton, b.text, b.target, b.op);
+    x += w / 3;
   }
-  SceneUi::label(rt, "Help", panel->transform(), Vec2(w * 0.3f, h * 0.9f),
-                 "Right-click a cell for its options", 36);
+  x = w / (2.0f * static_cast<float>(std::max<size_t>(1, tools.size())));
+  for (const auto& b : tools) {
+    SceneUi::button(rt, b.name, panel->transform(), Vec2(x, h * 0.11f), Vec2(240, 100), plat::Color(0.45f, 0.5f, 0.9f, 1),
+                    b.text, b.target, b.op, b.arg);
+    x += w / static_cast<float>(tools.size());
+  }
+  SceneUi::label(rt, "Help", panel->transform(), Vec2(w * 0.3f, h * 0.9f), help, 36);
   SceneUi::label(rt, "SavedTitle", panel->transform(), Vec2(840, h * 0.9f), "Saved levels", 40);
   GameObject* list = SceneUi::fill(rt, "SavedLevels", panel->transform());
   for (int n : creator.SavedLevels()) savedRow(rt, list->transform(), creator, n);
@@ -210,6 +232,74 @@ void ui(plat::Runtime& rt, Vantorel::LevelCreator& creator, Vantorel::GridGenera
                   &creator, plat::opName(&Vantorel::LevelCreator::CancelCloseLevelCreator));
   ask->setActive(false);
   creator.unsavedWorkPopup = ask;
+  return panel;
+}
+
+
+// ---------------------------------------------------------------- screwed plates
+
+constexpr const char* kPlank = "Shape_Plank";    // its name marks it a plate for the creator's copies
+constexpr const char* kScrew = "CreatorScrew";
+constexpr float kPlankWidth = 1.8f, kPlankHeight = 0.5f;
+constexpr float kLayerStep = 0.35f;  // each layer lies this much nearer the camera than the one before
+
+// A plank to place: a plate once copied for play. Its colour sits on its look, so the in-world
+// button (the plate's screw mechanics in a copy) does not highlight it.
+GameObject* buildPlank(plat::Runtime& rt) {
+  GameObject* p = rt.createObject(kPlank);
+  p->addComponent<plat::BoxCollider>()->setSize(Vec3(kPlankWidth, kPlankHeight, 0.1f));
+  auto* body = p->addComponent<plat::Rigidbody>();
+  body->setIsKinematic(true);
+  body->setConstraints(plat::kFreezePositionZ | plat::kFreezeRotationX | plat::kFreezeRotationY);
+  GameObject* look = KitScene::cube(rt, "PlankLook", &p->transform(), Vec3::zero(), Vec3(kPlankWidth, kPlankHeight, 0.1f),
+                                    Palette::flat()->at(0));
+  look->getComponent<plat::BoxCollider>()->setEnabled(false);
+  auto* colour = look->addComponent<Vantorel::ColorManager>();
+  colour->stackColors = Palette::flat();
+  colour->thisMaterial = look->getComponent<plat::MeshRenderer>()->sharedMaterial();
+  p->addComponent<Vantorel::PhysicalButton>();
+  return p;
+}
+
+// A screw to place, pointing at the viewer, as the plates scene's screws do.
+GameObject* buildScrew(plat::Runtime& rt) {
+  GameObject* screw = rt.createObject(kScrew);
+  auto* capsule = screw->addComponent<plat::CapsuleCollider>();
+  capsule->setDirection(1);
+  capsule->setRadius(0.12f);
+  capsule->setHeight(0.5f);
+  screw->addComponent<plat::Rigidbody>()->setIsKinematic(true);
+  KitScene::cube(rt, "ScrewHead", &screw->transform(), Vec3(0, 0.15f, 0), Vec3(0.26f, 0.06f, 0.26f), {0.8f, 0.8f, 0.82f, 1})
+      ->getComponent<plat::BoxCollider>()
+      ->setEnabled(false);
+  screw->addComponent<Vantorel::Screw>();
+  return screw;
+}
+
+// The templates of the plates creator, in the order of its placing tool (the screw is its own).
+Vantorel::CreatorLevelFile::Templates plateTemplates(plat::Runtime& rt) {
+  return {rt.templates().get(kPlank), rt.templates().get(PlatesScene::kHole), rt.templates().get(kScrew)};
+}
+
+plat::Camera* frontCamera(plat::Runtime& rt) {
+  GameObject* camObj = rt.createObject("Main Camera");
+  camObj->setTag("MainCamera");
+  camObj->transform().setPosition({0, 0, -8});  // the placing tool's pointer ray reaches 10 units
+  auto* cam = camObj->addComponent<plat::Camera>();
+  cam->setFieldOfView(60);
+  cam->setFarClipPlane(100);
+  cam->setClearFlags(plat::CameraClearFlags::SolidColor);
+  cam->setBackgroundColor(plat::Color(0.85f, 0.88f, 0.92f, 1));
+  GameObject* light = rt.createObject("Directional Light");
+  light->transform().setEulerAngles(Vec3(50, -30, 0));
+  light->addComponent<plat::Light>();
+  return cam;
+}
+
+GameObject* backBoard(plat::Runtime& rt, plat::Transform& parent) {
+  GameObject* board = KitScene::cube(rt, "Board", &parent, Vec3(0, 0, 0.3f), Vec3(6, 7.5f, 0.2f), {0.55f, 0.45f, 0.35f, 1});
+  board->getComponent<plat::BoxCollider>()->setEnabled(false);
+  return board;
 }
 
 // A saved level as a board the stack scenes play: hexagon boards with offered stacks to drag,
@@ -263,6 +353,7 @@ std::string LevelCreatorScene::savedSceneName(int number) { return kSavedPrefix 
 
 void LevelCreatorScene::registerWith(plat::Runtime& rt) {
   rt.scenes().registerScene(kName, &LevelCreatorScene::build);
+  rt.scenes().registerScene(kPlatesName, &LevelCreatorScene::buildPlates);
   if (!rt.templates().has(kCreatorCell)) {
     rt.templates().add(kCreatorLocked, [](plat::Runtime& r) {
       GameObject* marker = StackScene::buildLockedMarker(r);
@@ -270,6 +361,8 @@ void LevelCreatorScene::registerWith(plat::Runtime& rt) {
       return marker;
     });
     rt.templates().add(kCreatorCell, &buildCreatorCell);
+    rt.templates().add(kPlank, &buildPlank);
+    rt.templates().add(kScrew, &buildScrew);
   }
   for (int n : Vantorel::CreatorLevelFile::List(rt.config().dataDir)) registerSaved(rt, n);
 }
@@ -295,16 +388,59 @@ void LevelCreatorScene::build(plat::Runtime& rt) {
   creator->gridGeneratorLevelCreator = edited;
   creator->gridGeneratorTestGame = board(rt, "TestBoard", "TestCell_", creatorObj->transform(), -2.6f);
   popup(rt);
-  ui(rt, *creator, *edited);
+  ui(rt, *creator, {{"NewBoard", "New", edited, plat::opName(&Vantorel::GridGenerator::SpawnGrid)}},
+     "Right-click a cell for its options");
+}
+
+void LevelCreatorScene::buildPlates(plat::Runtime& rt) {
+  rt.module<plat::EventSystem>();
+  frontCamera(rt);
+  GameObject* root = rt.createObject(kPlatesTemplateName);
+  root->addComponent<Vantorel::ShowcaseParent>();
+  backBoard(rt, root->transform());
+  GameObject* creatorObj = rt.createObject("LevelCreator", &root->transform());
+  auto* creator = creatorObj->addComponent<Vantorel::LevelCreator>();
+  creator->levelCreatorType = Vantorel::LevelCreator::LevelCreatorType::ScrewsJamCreator;
+  // Three layers, each with a placing plane the pointer ray meets; the nearer ones lie over the base.
+  GameObject* holder = rt.createObject("Layers", &creatorObj->transform());
+  auto* layers = holder->addComponent<Vantorel::LayersManager>();
+  for (int k = 0; k < 3; ++k) {
+    GameObject* layer = rt.createObject("Layer" + std::to_string(k), &holder->transform());
+    GameObject* plane = rt.createObject("PlaneLayer", &layer->transform());
+    plane->setLayer(kPlaneLayer);
+    plane->transform().setLocalPosition(Vec3(0, 0, 0.1f - kLayerStep * static_cast<float>(k)));
+    plane->addComponent<plat::BoxCollider>()->setSize(Vec3(6, 7.5f, 0.1f));
+  }
+  creator->objectsHolderLevelCreator = &holder->transform();
+  creator->objectsHolderTestGame = &rt.createObject("TestGame", &creatorObj->transform())->transform();
+  auto* tool = rt.createObject("Placer", &root->transform())->addComponent<Vantorel::PlaceSelectedObject>();
+  tool->mouseRaycastLayer = plat::LayerMask::only(kPlaneLayer);
+  tool->objectsPrefabsList = {rt.templates().get(kPlank), rt.templates().get(PlatesScene::kHole)};
+  tool->specificObjectToPlacePrefab = rt.templates().get(kScrew);
+  tool->rotateSpecificObjectAfterRotation = plat::Quat::fromToRotation(Vec3::up(), Vec3(0, 0, -1)).eulerAngles();
+  tool->gridSnapAmount = 0.1f;
+
+  using Place = Vantorel::PlaceSelectedObject;
+  using Layers = Vantorel::LayersManager;
+  GameObject* panel = ui(rt, *creator,
+                         {{"AddPlank", "Plank", tool, plat::opName(&Place::SelectObject), plat::OpArg(0)},
+                          {"AddHole", "Hole", tool, plat::opName(&Place::SelectObject), plat::OpArg(1)},
+                          {"AddScrew", "Screw", tool, plat::opName(&Place::SelectSpecificObject)},
+                          {"PreviousLayer", "< Layer", layers, plat::opName(&Layers::LoadPreviousLayer)},
+                          {"NextLayer", "Layer >", layers, plat::opName(&Layers::LoadNextLayer)}},
+                         "Click to drop, right-click to turn, wheel for colour");
+  layers->currentLayerText = SceneUi::label(rt, "LayerLabel", panel->transform(),
+                                            Vec2(SceneUi::kWidth / 2, SceneUi::kHeight * 0.16f), "Layer: 1", 44);
+  layers->previousLayerButton = &panel->transform().findDeep("PreviousLayer")->gameObject();
+  layers->nextLayerButton = &panel->transform().findDeep("NextLayer")->gameObject();
 }
 
 void LevelCreatorScene::buildSaved(plat::Runtime& rt, int number) {
   std::string error;
   const std::optional<Vantorel::CreatorLevelFile> file =
       Vantorel::CreatorLevelFile::Load(rt.config().dataDir, number, error);
-  if (!file || file->kind == Vantorel::CreatorLevelFile::Layers) {
-    if (!file) plat::Log::error("LevelCreatorScene: ", error);
-    else plat::Log::error("LevelCreatorScene: level ", number, " is a layered board, played in its creator's test game");
+  if (!file) {
+    plat::Log::error("LevelCreatorScene: ", error);
     camera(rt);
     rt.module<plat::EventSystem>();
     GameObject* canvas = SceneUi::canvas(rt, "MessageCanvas", 5);
@@ -313,6 +449,39 @@ void LevelCreatorScene::buildSaved(plat::Runtime& rt, int number) {
     return;
   }
   const std::string name = savedSceneName(number);
+  if (file->kind == Vantorel::CreatorLevelFile::Layers) {
+    // Plates to free of their screws: the placed objects on a board, the planks screwed plates.
+    KitScene::Setup s{};
+    s.sceneName = name.c_str();
+    s.indexKey = kLevelIndexKey;
+    s.templateKind = PlatesScene::kTemplateKind;
+    s.levelCount = 1;
+    s.cameraPosition = Vec3(0, 0, -10);
+    s.cameraAngles = Vec3(0, 0, 0);
+    s.failText = "";
+    const Vantorel::CreatorLevelFile level = *file;
+    s.buildLevel = [level](plat::Runtime& r, int, KitScene::Level& lv, Vantorel::LevelManager&) {
+      plat::Transform& root = lv.root->transform();
+      backBoard(r, root);
+      GameObject* holder = r.createObject("Layers", &root);
+      for (int k = 0; k < level.layers; ++k) r.createObject("Layer" + std::to_string(k), &holder->transform());
+      level.ApplyLayers(holder->transform(), plateTemplates(r));
+      // Names a player's script can aim at, as in the plates scene: Screw_1.., HolePrefab_Big_A..
+      int screws = 0;
+      char hole = 'A';
+      for (plat::Transform* t : holder->getComponentsInChildren<plat::Transform>(true)) {
+        const plat::GameObject* from = Vantorel::CreatorLevelFile::TemplateOf(t->gameObject(), plateTemplates(r));
+        if (!from) continue;
+        if (from->name() == kScrew) t->gameObject().setName("Screw_" + std::to_string(++screws));
+        else if (from->name() == PlatesScene::kHole) t->gameObject().setName(std::string(PlatesScene::kHole) + "_" + hole++);
+      }
+      const size_t plates = Vantorel::LevelCreator::MakeScrewedPlates(*holder).size();
+      r.createObject("Input", &root)->addComponent<Vantorel::ClickableScrewManager>();
+      lv.counter->needToCollect = {static_cast<int>(std::max<size_t>(1, plates))};
+    };
+    KitScene::build(rt, s);
+    return;
+  }
   const std::string kind = "Creator Level " + std::to_string(number);
   StackScene::Setup s{name.c_str(), kind.c_str(), kLevelIndexKey,
                       file->kind == Vantorel::CreatorLevelFile::Nuts ? StackScene::Play::Tap : StackScene::Play::Drag,

@@ -345,6 +345,21 @@ void LevelCreator::copyNuts(GridGenerator& target, bool testGame) {
   readyForPlay(*copy);
 }
 
+std::vector<plat::GameObject*> LevelCreator::MakeScrewedPlates(plat::GameObject& board) {
+  plat::Runtime& rt = board.runtime();
+  std::vector<plat::GameObject*> shapes;
+  for (plat::Transform* t : board.getComponentsInChildren<plat::Transform>(true))
+    if (lower(t->gameObject().name()).find("shape") != std::string::npos) shapes.push_back(&t->gameObject());
+  for (plat::GameObject* shape : shapes) {
+    // The creator's in-world button becomes the plate's screw mechanics.
+    const std::vector<PhysicalButton*> buttons = shape->getComponents<PhysicalButton>();
+    for (PhysicalButton* b : buttons) rt.destroyImmediate(b);
+    if (!buttons.empty() && !shape->getComponent<ScrewManager>()) shape->addComponent<ScrewManager>();
+    for (DestroyGameobject* d : shape->getComponents<DestroyGameobject>()) rt.destroyImmediate(d);
+  }
+  return shapes;
+}
+
 void LevelCreator::copyLayers(plat::Transform& target, bool testGame) {
   if (!objectsHolderLevelCreator) return;
   destroyChildren(target);
@@ -360,15 +375,7 @@ void LevelCreator::copyLayers(plat::Transform& target, bool testGame) {
     copiedScrews[i]->transform().setRotation(screwRotations[i]);
   // The copy shows every layer; the edited holder keeps its own setting.
   if (auto* layers = copy->getComponent<LayersManager>()) layers->loadAllLayersOnStart = true;
-  std::vector<plat::GameObject*> shapes;
-  for (plat::Transform* t : copy->getComponentsInChildren<plat::Transform>(true))
-    if (lower(t->gameObject().name()).find("shape") != std::string::npos) shapes.push_back(&t->gameObject());
-  for (plat::GameObject* shape : shapes) {
-    // The creator's in-world button becomes the plate's screw mechanics.
-    const std::vector<PhysicalButton*> buttons = shape->getComponents<PhysicalButton>();
-    for (PhysicalButton* b : buttons) rt.destroyImmediate(b);
-    if (!buttons.empty() && !shape->getComponent<ScrewManager>()) shape->addComponent<ScrewManager>();
-    for (DestroyGameobject* d : shape->getComponents<DestroyGameobject>()) rt.destroyImmediate(d);
+  for (plat::GameObject* shape : MakeScrewedPlates(*copy)) {
     if (testGame) {
       for (ColorManager* c : shape->getComponents<ColorManager>()) rt.destroyImmediate(c);
     } else if (auto* c = shape->getComponent<ColorManager>()) {

@@ -75,6 +75,9 @@ class LevelCreator : public plat::Behaviour {
   /// After the delay, makes the copied cells match the edited ones: deleted cells go, occupied
   /// and locked markers follow one frame later, cover prices one more frame later.
   plat::Routine SetUpOccupiedComponentsForGrids(plat::Ref<plat::Transform> gridsParent, float timeDelay);
+  /// In a copy of layered work: each "shape" object's in-world button becomes a ScrewManager and
+  /// its DestroyGameobject goes; returns the "shape" objects.
+  static std::vector<plat::GameObject*> MakeScrewedPlates(plat::GameObject& board);
   static void registerOps(plat::OpTable<LevelCreator>& t);
 
  private:

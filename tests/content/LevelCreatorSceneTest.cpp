@@ -3,6 +3,7 @@
 // in the creator, loads again, and plays to a win as a scene of its own.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "LevelSceneFixture.h"
@@ -26,9 +27,25 @@ using Vantorel::CreatorLevelFile;
 
 class CreatorScene : public LevelSceneFixture {
  protected:
-  std::optional<InputScript> script(const std::string& file) {
-    std::string error;
-    std::optional<InputScript> s = InputScript::load(std::string(APP_SCRIPTS_DIR) + "/" + file, error);
+  // A shipped script, its times counted from `from` seconds of the run (a script's times are
+  // seconds since the run began).
+  std::optional<InputScript> script(const std::string& file, double from = 0) {
+    std::string text, error;
+    EXPECT_EQ(plat::TextFile::read(std::string(APP_SCRIPTS_DIR) + "/" + file, text, error), plat::TextFile::Result::Ok);
+    std::istringstream lines(text);
+    std::string line, shifted;
+    while (std::getline(lines, line)) {
+      std::istringstream in(line);
+      double time = 0;
+      std::string rest;
+      if (line.empty() || line[0] == '#' || !(in >> time)) {
+        shifted += line + "\n";
+        continue;
+      }
+      std::getline(in, rest);
+      shifted += std::to_string(time + from) + rest + "\n";
+    }
+    std::optional<InputScript> s = InputScript::parse(shifted, error);
     EXPECT_TRUE(s) << error;
     return s;
   }
@@ -129,6 +146,45 @@ TEST_F(CreatorScene, ASavedLevelPlaysToAWinAsItsOwnScene) {
   }
   EXPECT_TRUE(cleared());
   EXPECT_EQ(s->skipped(), 0);
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+}
+
+TEST_F(CreatorScene, ThePlatesScriptPlacesTurnsColoursSavesAndTheLevelPlaysToAWin) {
+  plat::LogCapture log;
+  ASSERT_TRUE(t->scenes().loadNow(LevelCreatorScene::kPlatesName));
+  t.frame();
+  std::optional<InputScript> s = script("level_creator_plates_build_test_save.txt");
+  ASSERT_TRUE(s);
+  replay(*s);
+  EXPECT_EQ(s->skipped(), 0);
+  std::string error;
+  std::optional<CreatorLevelFile> saved = CreatorLevelFile::Load(t.dataDir(), 1, error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_EQ(saved->kind, CreatorLevelFile::Layers);
+  EXPECT_EQ(saved->layers, 3);
+  ASSERT_EQ(saved->placed.size(), 5u);
+  const CreatorLevelFile::Placed& plank = saved->placed[0];
+  EXPECT_EQ(plank.prefab, "Shape_Plank");
+  EXPECT_NEAR(plank.position.x, 0, 1e-4f);
+  EXPECT_NEAR(plank.position.y, 1, 1e-4f);
+  EXPECT_EQ(plank.color, 1);  // one wheel notch on from the first palette colour
+  EXPECT_NEAR(saved->placed[1].position.x, -0.6f, 1e-4f);
+  EXPECT_EQ(saved->placed[1].prefab, "CreatorScrew");
+  EXPECT_EQ(saved->placed[3].prefab, "HolePrefab_Big");
+  EXPECT_NEAR(saved->placed[3].rotation.z, 90, 1e-3f);  // two right clicks
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+
+  // The saved level plays: both screws into the free holes free the plank.
+  t->scenes().loadNow(LevelCreatorScene::savedSceneName(1));
+  t.frame();
+  std::optional<InputScript> win = script("creator_plates_1_win.txt", t->time().unscaledTime);
+  ASSERT_TRUE(win);
+  for (int i = 0; i < 1200 && !cleared(); ++i) {
+    win->update(t.rt());
+    t.frame();
+  }
+  EXPECT_TRUE(cleared());
+  EXPECT_EQ(win->skipped(), 0);
   EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
 }
 
