@@ -235,7 +235,6 @@ GameObject* ui(plat::Runtime& rt, Vantorel::LevelCreator& creator, const std::ve
   return panel;
 }
 
-
 // ---------------------------------------------------------------- screwed plates
 
 constexpr const char* kPlank = "Shape_Plank";    // its name marks it a plate for the creator's copies
@@ -243,8 +242,9 @@ constexpr const char* kScrew = "CreatorScrew";
 constexpr float kPlankWidth = 1.8f, kPlankHeight = 0.5f;
 constexpr float kLayerStep = 0.35f;  // each layer lies this much nearer the camera than the one before
 
-// A plank to place: a plate once copied for play. Its colour sits on its look, so the in-world
-// button (the plate's screw mechanics in a copy) does not highlight it.
+// A plank to place: a plate once copied for play (its in-world button becomes its screw
+// mechanics). Its colour sits on its look, where the button's hover highlight does not reach, so
+// what is saved is always its palette colour.
 GameObject* buildPlank(plat::Runtime& rt) {
   GameObject* p = rt.createObject(kPlank);
   p->addComponent<plat::BoxCollider>()->setSize(Vec3(kPlankWidth, kPlankHeight, 0.1f));
