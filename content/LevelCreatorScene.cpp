@@ -214,7 +214,11 @@ GameObject* ui(plat::Runtime& rt, Vantorel::LevelCreator& creator, const std::ve
   SceneUi::label(rt, "Help", panel->transform(), Vec2(w * 0.3f, h * 0.9f), help, 36);
   SceneUi::label(rt, "SavedTitle", panel->transform(), Vec2(840, h * 0.9f), "Saved levels", 40);
   GameObject* list = SceneUi::fill(rt, "SavedLevels", panel->transform());
-  for (int n : creator.SavedLevels()) savedRow(rt, list->transform(), creator, n);
+  for (int n : creator.SavedLevels()) {  // the levels of this creator's kind
+    std::string error;
+    const auto file = Vantorel::CreatorLevelFile::Load(rt.config().dataDir, n, error);
+    if (file && file->kind == static_cast<int>(creator.levelCreatorType)) savedRow(rt, list->transform(), creator, n);
+  }
   // A level just saved is listed, and can be played as a scene at once.
   creator.OnLevelSaved.addListener([listRef = plat::Ref<GameObject>(list), self = plat::Ref<Vantorel::LevelCreator>(&creator)](int number) {
     if (!self || !listRef) return;

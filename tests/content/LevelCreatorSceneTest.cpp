@@ -188,6 +188,36 @@ TEST_F(CreatorScene, ThePlatesScriptPlacesTurnsColoursSavesAndTheLevelPlaysToAWi
   EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
 }
 
+TEST_F(CreatorScene, ASavedNutBoardPlaysItsNutsAsATapToSortLevel) {
+  // The first nut-sort board, as a creator would save it: red-blue-blue and blue-red-red
+  // (bottom first) on a row of four cells; the nut-sort scene's winning script wins it.
+  CreatorLevelFile f;
+  f.kind = CreatorLevelFile::Nuts;
+  f.gridType = static_cast<int>(Vantorel::GridTypes::GridType::Square);
+  f.columns = 4;
+  enum : int { Blue = 0, Red = 1 };
+  const int stacks[2][3] = {{Red, Blue, Blue}, {Blue, Red, Red}};
+  for (int cell = 0; cell < 2; ++cell)
+    for (int colour : stacks[cell]) f.placed.push_back({cell, true, "Nut", {}, {}, colour, false});
+  plat::LogCapture log;
+  std::string error;
+  ASSERT_TRUE(plat::TextFile::write(CreatorLevelFile::PathFor(t.dataDir(), 2), f.ToJson(), error)) << error;
+  ASSERT_TRUE(LevelCreatorScene::registerSaved(t.rt(), 2));
+  ASSERT_TRUE(t->scenes().loadNow(LevelCreatorScene::savedSceneName(2)));
+  t.frame();
+  ASSERT_NE(t->find("Cell_3"), nullptr);
+  EXPECT_EQ(t->find("Cell_0")->transform().childCount(), 3u);
+  std::optional<InputScript> s = script("sort_nuts_0_win.txt", t->time().unscaledTime);
+  ASSERT_TRUE(s);
+  for (int i = 0; i < 1500 && !cleared() && !failed(); ++i) {
+    s->update(t.rt());
+    t.frame();
+  }
+  EXPECT_TRUE(cleared());
+  EXPECT_EQ(s->skipped(), 0);
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+}
+
 TEST_F(CreatorScene, OnlyNumberedLevelsBecomeScenes) {
   plat::LogCapture log;
   EXPECT_FALSE(LevelCreatorScene::registerSaved(t.rt(), 0));
