@@ -5,6 +5,7 @@
 #include "content/ColourRushScene.h"
 #include "content/FlatLevelsScene.h"
 #include "content/IntroScene.h"
+#include "content/LevelCreatorScene.h"
 #include "content/LevelSelectionScene.h"
 #include "content/MainMenuScene.h"
 #include "content/PathDemoScene.h"
@@ -40,4 +41,6 @@ void GameContent::registerAll(plat::Runtime& rt) {
   SortCards2Scene::registerWith(rt);
   SortDominosScene::registerWith(rt);
   SortCakeScene::registerWith(rt);
+  // Last: the scenes of saved creator levels follow it.
+  LevelCreatorScene::registerWith(rt);
 }

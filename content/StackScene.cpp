@@ -133,25 +133,7 @@ void StackScene::registerTemplates(plat::Runtime& rt) {
   t.add(kOccupied, [](plat::Runtime& rt) {
     return shape(rt, kOccupied, plat::PrimitiveType::Cube, {0.7f, 0.5f, 0.7f}, plat::Color(0.25f, 0.25f, 0.3f, 1));
   });
-  t.add(kLocked, [](plat::Runtime& rt) {
-    GameObject* marker = rt.createObject(kLocked);
-    GameObject* cover = shape(rt, "Cover", plat::PrimitiveType::Cube, {0.8f, 0.3f, 0.8f}, plat::Color(0.55f, 0.4f, 0.2f, 1));
-    cover->transform().setParent(&marker->transform(), false);
-    cover->transform().setLocalPosition({0, 0.15f, 0});
-    cover->addComponent<plat::BoxCollider>()->setSize({0.8f, 0.3f, 0.8f});
-    // The remaining price, on a small world-space label facing the camera.
-    GameObject* tag = rt.createObject("PriceCanvas", &cover->transform());
-    plat::RectTransform::of(*tag)->setSizeDelta(Vec2(100, 60));
-    tag->addComponent<plat::Canvas>()->setRenderMode(plat::Canvas::RenderMode::WorldSpace);
-    tag->transform().setLocalPosition({0, 0.25f, 0});
-    tag->transform().setEulerAngles({58, 0, 0});
-    tag->transform().setLocalScale({0.01f, 0.01f, 0.01f});
-    SceneUi::label(rt, "Price", tag->transform(), Vec2(50, 30), "0", 48)->setColor(plat::Color::white());
-    auto* grid = cover->addComponent<Vantorel::UnlockableGrid>();
-    grid->buyableColor = plat::Color(0.3f, 0.8f, 0.3f, 1);
-    grid->OnPurchased.addBinding(grid, "UnlockParentGrid");
-    return marker;
-  });
+  t.add(kLocked, &StackScene::buildLockedMarker);
   t.add(kKeyLock, [](plat::Runtime& rt) {
     // A gold plate just above the slot it closes, so it shows over the piece resting there.
     GameObject* marker = rt.createObject(kKeyLock);
@@ -200,22 +182,7 @@ void StackScene::registerTemplates(plat::Runtime& rt) {
     p->addComponent<Vantorel::ParabolicJump>();
     return p;
   });
-  t.add(kCell, [](plat::Runtime& rt) {
-    GameObject* c = shape(rt, kCell, plat::PrimitiveType::Cylinder, {1.05f, 0.02f, 1.05f}, kTile);
-    c->setLayer(kCellLayer);
-    auto* cm = c->addComponent<Vantorel::ColorManager>();
-    cm->thisMaterial = c->getComponent<plat::MeshRenderer>()->sharedMaterial();
-    c->addComponent<plat::BoxCollider>()->setSize({1.0f, 0.3f, 1.0f});
-    auto* probe = c->addComponent<Vantorel::SphereCaster>();
-    probe->sphereRadius = 0.8f;
-    probe->sphereCastDirection = Vec3::zero();
-    probe->layerMask = plat::LayerMask(1u << kCellLayer);
-    auto* state = c->addComponent<Vantorel::OccupiedGrid>();
-    state->occupiedGridPrefab = rt.templates().get(kOccupied);
-    state->lockedGridPrefab = rt.templates().get(kLocked);
-    c->addComponent<Vantorel::CheckNeighbours>();
-    return c;
-  });
+  t.add(kCell, &StackScene::buildCell);
   t.add(kPieHolder, [](plat::Runtime& rt) {
     return pieSlots(rt, nullptr, {});
   });
@@ -233,6 +200,44 @@ void StackScene::registerTemplates(plat::Runtime& rt) {
     c->stackColorsAsset = Palette::flat();
     return g;
   });
+}
+
+GameObject* StackScene::buildLockedMarker(plat::Runtime& rt) {
+  GameObject* marker = rt.createObject(kLocked);
+  GameObject* cover = shape(rt, "Cover", plat::PrimitiveType::Cube, {0.8f, 0.3f, 0.8f}, plat::Color(0.55f, 0.4f, 0.2f, 1));
+  cover->transform().setParent(&marker->transform(), false);
+  cover->transform().setLocalPosition({0, 0.15f, 0});
+  cover->addComponent<plat::BoxCollider>()->setSize({0.8f, 0.3f, 0.8f});
+  // The remaining price, on a small world-space label facing the camera.
+  GameObject* tag = rt.createObject("PriceCanvas", &cover->transform());
+  plat::RectTransform::of(*tag)->setSizeDelta(Vec2(100, 60));
+  tag->addComponent<plat::Canvas>()->setRenderMode(plat::Canvas::RenderMode::WorldSpace);
+  tag->transform().setLocalPosition({0, 0.25f, 0});
+  tag->transform().setEulerAngles({58, 0, 0});
+  tag->transform().setLocalScale({0.01f, 0.01f, 0.01f});
+  SceneUi::label(rt, "Price", tag->transform(), Vec2(50, 30), "0", 48)->setColor(plat::Color::white());
+  auto* grid = cover->addComponent<Vantorel::UnlockableGrid>();
+  grid->buyableColor = plat::Color(0.3f, 0.8f, 0.3f, 1);
+  grid->OnPurchased.addBinding(grid, "UnlockParentGrid");
+  return marker;
+}
+
+GameObject* StackScene::buildCell(plat::Runtime& rt) {
+  registerTemplates(rt);
+  GameObject* c = shape(rt, kCell, plat::PrimitiveType::Cylinder, {1.05f, 0.02f, 1.05f}, kTile);
+  c->setLayer(kCellLayer);
+  auto* cm = c->addComponent<Vantorel::ColorManager>();
+  cm->thisMaterial = c->getComponent<plat::MeshRenderer>()->sharedMaterial();
+  c->addComponent<plat::BoxCollider>()->setSize({1.0f, 0.3f, 1.0f});
+  auto* probe = c->addComponent<Vantorel::SphereCaster>();
+  probe->sphereRadius = 0.8f;
+  probe->sphereCastDirection = Vec3::zero();
+  probe->layerMask = plat::LayerMask(1u << kCellLayer);
+  auto* state = c->addComponent<Vantorel::OccupiedGrid>();
+  state->occupiedGridPrefab = rt.templates().get(kOccupied);
+  state->lockedGridPrefab = rt.templates().get(kLocked);
+  c->addComponent<Vantorel::CheckNeighbours>();
+  return c;
 }
 
 void StackScene::build(plat::Runtime& rt, const Setup& setup) {
@@ -378,6 +383,11 @@ void StackScene::buildLevel(plat::Runtime& rt, const Setup& setup, int index, pl
       d->getComponent<Vantorel::Clickable>()->OnFailedMatch.addBinding(&flow, "ActivateLevelFailedPanel");
     }
   }
+  for (int k : lv.deleted)
+    if (k >= 0 && static_cast<size_t>(k) < cells.size()) {
+      cells[static_cast<size_t>(k)]->transform().setParent(nullptr, false);
+      rt.destroyImmediate(&cells[static_cast<size_t>(k)]->gameObject());
+    }
   if (!lv.locked.empty() || setup.play == Play::Merge || setup.hammer) {
     // Template money, shown on the screen while this template plays.
     GameObject* hud = SceneUi::canvas(rt, "MoneyCanvas", 5);

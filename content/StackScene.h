@@ -11,6 +11,7 @@
 #include "stacks/GridGenerator.h"
 
 namespace plat {
+class GameObject;
 class Runtime;
 class Transform;
 }  // namespace plat
@@ -32,6 +33,7 @@ class StackScene {
     int columns = 0, rows = 0;          ///< row boards (used when columns > 0)
     int runLength = 4;                  ///< pieces of one colour that clear
     int goal = 4;                       ///< pieces (drag, merge) or cleared runs (tap) to win
+    std::vector<int> deleted;           ///< cells taken off the board (the others keep their numbers)
     std::vector<int> occupied;          ///< cells blocked by an obstacle
     std::vector<std::pair<int, int>> locked;  ///< cells under a cover, with its price
     std::vector<std::vector<int>> offers;     ///< offered stacks, palette indices bottom first (cake: filled slots)
@@ -65,6 +67,10 @@ class StackScene {
   static std::string pieceName(int cell, int k) { return "Piece_" + std::to_string(cell) + "_" + std::to_string(k); }
   /// Slots of every pie: a pie holds one to all-but-one filled slots.
   static constexpr int kPieSlots = 6;
+  /// A board cell as the stack boards use it (registering the marker templates it needs first).
+  static plat::GameObject* buildCell(plat::Runtime& rt);
+  /// A locked cell's marker: a cover the player buys, with its price on a label.
+  static plat::GameObject* buildLockedMarker(plat::Runtime& rt);
 
  private:
   static void registerTemplates(plat::Runtime& rt);

@@ -10,6 +10,7 @@
 #include "framework/ShowcaseParent.h"
 #include "framework/TutorialHandManager.h"
 #include "mechanics/LayersManager.h"
+#include "mechanics/PlaceSelectedObject.h"
 #include "mechanics/Screw.h"
 #include "mechanics/ScrewManager.h"
 #include "platform/anim/Animation.h"
@@ -76,12 +77,45 @@ void LevelCreator::OpenLevelCreator() {
   for (const auto& o : objectsToDisableOnLevelCreatorMode)
     if (o) o->setActive(false);
   if (showcase) showcase->isInGameMode = false;
-  if (gridGeneratorLevelCreator) saved_ = CreatorLevelFile::FromGenerator(*gridGeneratorLevelCreator);
+  saved_ = Snapshot();
+}
+
+CreatorLevelFile::Templates LevelCreator::LevelTemplates() const {
+  CreatorLevelFile::Templates out;
+  const plat::GameObject& scope = showcase ? showcase->gameObject() : gameObject();
+  if (auto* tool = scope.getComponentInChildren<PlaceSelectedObject>(true)) {
+    for (const auto& t : tool->objectsPrefabsList) out.push_back(t.get());
+    out.push_back(tool->specificObjectToPlacePrefab.get());
+  }
+  for (const auto& t : placeableTemplates) out.push_back(t.get());
+  std::erase(out, nullptr);
+  return out;
+}
+
+std::optional<CreatorLevelFile> LevelCreator::Snapshot() const {
+  switch (levelCreatorType) {
+    case LevelCreatorType::HexaSortCreator:
+      if (gridGeneratorLevelCreator) return CreatorLevelFile::FromGenerator(*gridGeneratorLevelCreator);
+      break;
+    case LevelCreatorType::NutsSortCreator:
+      if (gridGeneratorLevelCreator) return CreatorLevelFile::FromNutBoard(*gridGeneratorLevelCreator, LevelTemplates());
+      break;
+    case LevelCreatorType::ScrewsJamCreator:
+      if (objectsHolderLevelCreator) {
+        // An object still held by the placing tool is not part of the level yet.
+        const plat::GameObject& scope = showcase ? showcase->gameObject() : gameObject();
+        const auto* tool = scope.getComponentInChildren<PlaceSelectedObject>(true);
+        return CreatorLevelFile::FromLayers(*objectsHolderLevelCreator, LevelTemplates(),
+                                            tool ? tool->GetCurrentlySelectedObject() : nullptr);
+      }
+      break;
+  }
+  return std::nullopt;
 }
 
 bool LevelCreator::HasUnsavedWork() const {
-  if (levelCreatorType != LevelCreatorType::HexaSortCreator || !gridGeneratorLevelCreator) return false;
-  return !saved_ || !(CreatorLevelFile::FromGenerator(*gridGeneratorLevelCreator) == *saved_);
+  const std::optional<CreatorLevelFile> now = Snapshot();
+  return now && (!saved_ || !(*now == *saved_));
 }
 
 void LevelCreator::CloseLevelCreator() {
@@ -103,8 +137,9 @@ std::vector<int> LevelCreator::SavedLevels() const {
 }
 
 void LevelCreator::SaveLevel() {
-  if (levelCreatorType != LevelCreatorType::HexaSortCreator || !gridGeneratorLevelCreator) {
-    plat::Log::warning("LevelCreator '", name(), "': only hexagon boards are saved as level files");
+  const std::optional<CreatorLevelFile> file = Snapshot();
+  if (!file) {
+    plat::Log::error("LevelCreator '", name(), "': no board to save");
     return;
   }
   const std::vector<int> used = SavedLevels();
@@ -114,41 +149,42 @@ void LevelCreator::SaveLevel() {
     plat::Log::error("LevelCreator: no level number is free");
     return;
   }
-  const CreatorLevelFile file = CreatorLevelFile::FromGenerator(*gridGeneratorLevelCreator);
   std::string error;
-  if (!plat::TextFile::write(path, file.ToJson(), error)) {
+  if (!plat::TextFile::write(path, file->ToJson(), error)) {
     plat::Log::error("LevelCreator: ", error);
     return;
   }
   saved_ = file;
   lastSavedNumber = number;
+  OnLevelSaved.invoke(number);
 }
 
 void LevelCreator::LoadLevel(int number) {
-  const std::string path = CreatorLevelFile::PathFor(gameObject().runtime().config().dataDir, number);
-  if (path.empty() || !gridGeneratorLevelCreator) {
-    plat::Log::error("LevelCreator: no level ", number);
-    return;
-  }
-  std::string text, error;
-  if (plat::TextFile::read(path, text, error) != plat::TextFile::Result::Ok) {
+  std::string error;
+  std::optional<CreatorLevelFile> file = CreatorLevelFile::Load(gameObject().runtime().config().dataDir, number, error);
+  if (!file) {
     plat::Log::error("LevelCreator: ", error);
     return;
   }
-  std::optional<CreatorLevelFile> file = CreatorLevelFile::FromJson(text, error);
-  if (!file) {
-    plat::Log::error("LevelCreator: level ", number, ": ", error);
+  if (file->kind != static_cast<int>(levelCreatorType)) {
+    plat::Log::error("LevelCreator '", name(), "': level ", number, " is of another kind");
     return;
   }
-  file->ApplyLayout(*gridGeneratorLevelCreator);
-  gridGeneratorLevelCreator->startRoutine(applyCells(*file));
+  if (levelCreatorType == LevelCreatorType::ScrewsJamCreator) {
+    if (!objectsHolderLevelCreator) return;
+    file->ApplyLayers(*objectsHolderLevelCreator, LevelTemplates());
+  } else {
+    if (!gridGeneratorLevelCreator) return;
+    file->ApplyLayout(*gridGeneratorLevelCreator);
+    gridGeneratorLevelCreator->startRoutine(applyCells(*file));
+  }
   saved_ = *file;
   lastSavedNumber = number;
 }
 
 plat::Routine LevelCreator::applyCells(CreatorLevelFile file) {
   co_await plat::nextFrame();  // the generator rebuilds in its frame
-  if (gridGeneratorLevelCreator) file.ApplyCells(*gridGeneratorLevelCreator);
+  if (gridGeneratorLevelCreator) file.ApplyCells(*gridGeneratorLevelCreator, LevelTemplates());
 }
 
 void LevelCreator::close() {
@@ -309,6 +345,21 @@ void LevelCreator::copyNuts(GridGenerator& target, bool testGame) {
   readyForPlay(*copy);
 }
 
+std::vector<plat::GameObject*> LevelCreator::MakeScrewedPlates(plat::GameObject& board) {
+  plat::Runtime& rt = board.runtime();
+  std::vector<plat::GameObject*> shapes;
+  for (plat::Transform* t : board.getComponentsInChildren<plat::Transform>(true))
+    if (lower(t->gameObject().name()).find("shape") != std::string::npos) shapes.push_back(&t->gameObject());
+  for (plat::GameObject* shape : shapes) {
+    // The creator's in-world button becomes the plate's screw mechanics.
+    const std::vector<PhysicalButton*> buttons = shape->getComponents<PhysicalButton>();
+    for (PhysicalButton* b : buttons) rt.destroyImmediate(b);
+    if (!buttons.empty() && !shape->getComponent<ScrewManager>()) shape->addComponent<ScrewManager>();
+    for (DestroyGameobject* d : shape->getComponents<DestroyGameobject>()) rt.destroyImmediate(d);
+  }
+  return shapes;
+}
+
 void LevelCreator::copyLayers(plat::Transform& target, bool testGame) {
   if (!objectsHolderLevelCreator) return;
   destroyChildren(target);
@@ -324,15 +375,7 @@ void LevelCreator::copyLayers(plat::Transform& target, bool testGame) {
     copiedScrews[i]->transform().setRotation(screwRotations[i]);
   // The copy shows every layer; the edited holder keeps its own setting.
   if (auto* layers = copy->getComponent<LayersManager>()) layers->loadAllLayersOnStart = true;
-  std::vector<plat::GameObject*> shapes;
-  for (plat::Transform* t : copy->getComponentsInChildren<plat::Transform>(true))
-    if (lower(t->gameObject().name()).find("shape") != std::string::npos) shapes.push_back(&t->gameObject());
-  for (plat::GameObject* shape : shapes) {
-    // The creator's in-world button becomes the plate's screw mechanics.
-    const std::vector<PhysicalButton*> buttons = shape->getComponents<PhysicalButton>();
-    for (PhysicalButton* b : buttons) rt.destroyImmediate(b);
-    if (!buttons.empty() && !shape->getComponent<ScrewManager>()) shape->addComponent<ScrewManager>();
-    for (DestroyGameobject* d : shape->getComponents<DestroyGameobject>()) rt.destroyImmediate(d);
+  for (plat::GameObject* shape : MakeScrewedPlates(*copy)) {
     if (testGame) {
       for (ColorManager* c : shape->getComponents<ColorManager>()) rt.destroyImmediate(c);
     } else if (auto* c = shape->getComponent<ColorManager>()) {

@@ -8,6 +8,7 @@
 
 #include "mechanics/CreatorLevelFile.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
 namespace plat {
@@ -35,7 +36,10 @@ class LevelCreator : public plat::Behaviour {
   plat::Ref<GridGenerator> gridGeneratorLevelCreator, gridGeneratorTestGame, gridGeneratorNewLevelPrefab;
   plat::Ref<plat::Transform> objectsHolderLevelCreator, objectsHolderTestGame, objectsHolderNewLevelPrefab;
   plat::Ref<plat::GameObject> unsavedWorkPopup;      ///< asks before closing with unsaved work
+  /// Templates a saved level may name besides the placing tool's (nut pieces, for one).
+  std::vector<plat::Ref<plat::GameObject>> placeableTemplates;
   int lastSavedNumber = 0;                           ///< number of the level file saved or loaded last
+  plat::Event<int> OnLevelSaved;                     ///< the number of a level file just written
 
   static constexpr float kCopyDelay = 0.8f;          ///< from a copy button to the copy
   static constexpr float kCellSetUpDelay = 0.5f;     ///< from a board copy to its cell set-up
@@ -50,10 +54,15 @@ class LevelCreator : public plat::Behaviour {
   void CancelCloseLevelCreator();    ///< hides the unsaved-work popup
   /// The edited board differs from the one opened, saved or loaded last.
   bool HasUnsavedWork() const;
-  /// Saves the edited hexagon board as the next numbered level file of the data folder.
+  /// Saves the edited work as the next numbered level file of the data folder.
   void SaveLevel();
-  /// Loads a saved level file into the edited board (a missing or bad file is logged).
+  /// Loads a saved level file into the edited board or holder (a missing or bad file, or one of
+  /// another kind, is logged and changes nothing).
   void LoadLevel(int number);
+  /// The edited work as a level file would keep it (nullopt when the kind's board is missing).
+  std::optional<CreatorLevelFile> Snapshot() const;
+  /// The templates a level file may name: the placing tool's and placeableTemplates.
+  CreatorLevelFile::Templates LevelTemplates() const;
   std::vector<int> SavedLevels() const;  ///< numbers of the saved level files
   /// Copies the work into the test game after the copy delay (a second press restarts the wait).
   void SpawnGridsForTestGame();
@@ -66,6 +75,9 @@ class LevelCreator : public plat::Behaviour {
   /// After the delay, makes the copied cells match the edited ones: deleted cells go, occupied
   /// and locked markers follow one frame later, cover prices one more frame later.
   plat::Routine SetUpOccupiedComponentsForGrids(plat::Ref<plat::Transform> gridsParent, float timeDelay);
+  /// In a copy of layered work: each "shape" object's in-world button becomes a ScrewManager and
+  /// its DestroyGameobject goes; returns the "shape" objects.
+  static std::vector<plat::GameObject*> MakeScrewedPlates(plat::GameObject& board);
   static void registerOps(plat::OpTable<LevelCreator>& t);
 
  private:

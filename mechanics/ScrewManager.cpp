@@ -5,6 +5,7 @@
 #include "framework/CollectedStacksCounter.h"
 #include "framework/ShowcaseParent.h"
 #include "framework/TextCase.h"
+#include "mechanics/LayersManager.h"
 #include "mechanics/Screw.h"
 #include "platform/base/Log.h"
 #include "platform/core/Resources.h"
@@ -24,7 +25,14 @@ void ScrewManager::registerOps(plat::OpTable<ScrewManager>& t) {
 
 void ScrewManager::start() {
   startPosition_ = transform().position();
-  startRoutine(StartUp());
+  if (canCheckForScrews) {
+    startRoutine(StartUp());
+    return;
+  }
+  // Reset before its first frame (a new level kept by the creator): held in place as the start-up
+  // holds a plate, but the start-up's steps would turn the reset's triggers solid again.
+  rb = getComponent<plat::Rigidbody>();
+  if (rb) rb->setIsKinematic(true);
 }
 
 plat::Routine ScrewManager::StartUp() {
@@ -54,8 +62,11 @@ void ScrewManager::onTriggerEnter(plat::Collider& other) {
   auto* screw = go.getComponent<Screw>();
   if (!screw || &go == currentlyReplacedScrewObject.get() || dummyOf(&go) != dummies_.end()) return;
   if (std::any_of(screws.begin(), screws.end(), [&](const auto& r) { return r.get() == &go; })) return;
-  // Only screws of this very copy of the board (the creator keeps several copies in one place).
-  if (ShowcaseParent::Find(*screw) != ShowcaseParent::Find(*this)) return;
+  // Only screws of this very copy of the board: the creator keeps copies of a layered board in one
+  // place, each with layers of its own, and a copy must not take the edited board's screws.
+  if (ShowcaseParent::Find(*screw) != ShowcaseParent::Find(*this) ||
+      screw->getComponentInParent<LayersManager>(true) != getComponentInParent<LayersManager>(true))
+    return;
   pin(go);
 }
 
@@ -198,6 +209,8 @@ void ScrewManager::ResetScrews() {
     if (h) gameObject().runtime().destroy(h.get());
   activeHinges.clear();
   screws.clear();
+  if (colliders.empty())  // not started yet: the plate's own colliders
+    for (plat::Collider* c : gameObject().getComponents<plat::Collider>()) colliders.emplace_back(c);
   for (auto& c : colliders)
     if (c) {
       c->setIsTrigger(true);

@@ -35,7 +35,7 @@ class ScrewManager : public plat::Behaviour {
   plat::Ref<plat::Rigidbody> rb;
   std::vector<plat::Ref<plat::HingeJoint>> activeHinges;
   std::vector<plat::Ref<plat::GameObject>> screws;  ///< entry i: the body on hinge i (a screw or a dummy)
-  bool canCheckForScrews = true;
+  bool canCheckForScrews = true;                    ///< screws met now pin the plate (false: no start-up pinning)
   std::vector<plat::Ref<plat::Collider>> colliders;
   plat::Vec3 holePosOffset{0, 0, -0.06f};
   float holeDiameter = 0.2f;
@@ -62,7 +62,8 @@ class ScrewManager : public plat::Behaviour {
   void UpdateHingesAndCheckForLastScrew();
   void SpawnHole(const plat::Vec3& screwPosition);
   plat::HingeJoint* SetupHingeJoint(plat::GameObject* screw);
-  /// Stops pinning and removes every hinge; the colliders become enabled triggers.
+  /// Stops pinning and removes every hinge; the colliders become enabled triggers. Called before
+  /// the plate's first frame, the start-up only makes the body kinematic and the reset holds.
   void ResetScrews();
   bool IsLifted(const Screw* screw) const;  ///< the screw has a dummy on this plate
   static void registerOps(plat::OpTable<ScrewManager>& t);

@@ -105,6 +105,7 @@ plat::Transform* GridGenerator::spawnCell(const plat::Ref<plat::GameObject>& tmp
   if (!tmpl) return nullptr;
   plat::GameObject* cell = gameObject().runtime().instantiate(*tmpl, &transform());
   if (!cell) return nullptr;
+  if (!cellNamePrefix.empty()) cell->setName(cellNamePrefix + std::to_string(spawnedGridsInSpawner.size()));
   spawnedGridsInSpawner.emplace_back(&cell->transform());
   if (gridMat)
     if (auto* r = cell->getComponent<plat::MeshRenderer>()) r->setSharedMaterial(gridMat);

@@ -5,6 +5,7 @@
 // the board in the next frame; the board is centred on the generator and
 // cells that share a position are removed.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -50,6 +51,7 @@ class GridGenerator : public plat::Behaviour {
   plat::Ref<plat::GameObject> gridPrefabSquare, gridPrefabHexagon, gridPrefabRectangle, gridPrefabCoin;
   bool canOverwriteValuesByUI = true;
   plat::Event<> OnOverwriteValue;
+  std::string cellNamePrefix;                 ///< when set, each cell is named this + its index in the build
 
   void start() override;
   void update() override;

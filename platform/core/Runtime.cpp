@@ -592,6 +592,7 @@ void Runtime::destroyNow(GameObject& go) {
 
 void Runtime::freeObject(GameObject* go) {
   for (auto& c : go->components_) unqueueStart(*c);
+  std::erase(batched_, go);  // destroyed while a scene is built: nothing to wake
   go->transform_->children_.clear();  // the whole subtree goes, children first
   size_t idx = go->index_;
   if (idx < objects_.size() && objects_[idx].get() == go) {

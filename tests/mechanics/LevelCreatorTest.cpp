@@ -29,6 +29,8 @@
 #include "platform/core/Transform.h"
 #include "platform/input/InputModule.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/InputField.h"
@@ -153,9 +155,11 @@ class Placing : public Creator {
 
 TEST_F(Placing, ASelectedObjectFollowsThePointerOnTheSnapGridAndDropsOnRelease) {
   plat::LogCapture log;
-  tool->SelectObject(3);  // no such template: ignored
-  EXPECT_FALSE(tool->IsPlacingObject());
-  EXPECT_TRUE(log.contains("no template 3"));
+  for (int bad : {3, -1}) {
+    tool->SelectObject(bad);  // no such template: ignored
+    EXPECT_FALSE(tool->IsPlacingObject());
+    EXPECT_TRUE(log.contains("no template " + std::to_string(bad)));
+  }
 
   tool->SelectObject(0);
   GameObject* held = tool->GetCurrentlySelectedObject();
@@ -411,6 +415,9 @@ TEST_F(Board, ANutBoardCopyLeavesTheEditedNutsAndSpawnersInPlace) {
   edited->spawnGridAtStart = true;
   t.frame();
 
+  creator->SpawnGridsForLevelPrefab();  // the new level's copy leaves it alone too
+  t.seconds(0.85f);
+  ASSERT_EQ(fresh->transform().childCount(), 1u);
   creator->SpawnGridsForTestGame();
   t.seconds(0.85f);
   ASSERT_EQ(test->transform().childCount(), 1u);
@@ -477,6 +484,80 @@ TEST_F(Board, ASavedBoardIsListedAndLoadedAgainAndClosingWithUnsavedWorkAsksFirs
   EXPECT_EQ(CreatorLevelFile::PathFor(t.dataDir(), 1000), "");
 }
 
+TEST_F(Board, ANutBoardIsSavedWithItsNutsAndLoadsAgainWithoutRuntimeState) {
+  creator->levelCreatorType = LevelCreator::LevelCreatorType::NutsSortCreator;
+  // Cells that carry a nut spawner, and a nut template the creator offers.
+  edited->gridPrefabHexagon = t->templates().build([](plat::Runtime& rt) {
+    GameObject* c = rt.createObject("NutCell");
+    c->addComponent<CheckNeighbours>();
+    c->addComponent<OccupiedGrid>();
+    rt.createObject("NutSpawner", &c->transform());
+    return c;
+  });
+  auto palette = std::make_shared<StackColors>();
+  palette->colors = {plat::Color::red(), plat::Color::green(), plat::Color::blue()};
+  GameObject* nutTpl = t->templates().build([palette](plat::Runtime& rt) {
+    GameObject* n = rt.createObject("Nut");
+    auto mat = std::make_shared<plat::Material>("Nut");
+    n->addComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
+    auto* cm = n->addComponent<ColorManager>();
+    cm->stackColors = palette;
+    cm->thisMaterial = mat;
+    n->addComponent<SelectableAfterPlaced>();
+    return n;
+  });
+  creator->placeableTemplates = {nutTpl};
+  edited->SpawnGrid();
+  t.frames(2);
+  auto nutOn = [&](int cell, bool inSpawner, int colour, float y) {
+    plat::Transform& c = *edited->GetSpawnedGrids()[static_cast<size_t>(cell)];
+    GameObject* n = t->instantiate(*nutTpl, inSpawner ? c.find("NutSpawner") : &c);
+    n->transform().setLocalPosition({0, y, 0});
+    n->getComponent<ColorManager>()->ChangeColor(palette->at(colour));
+    return n;
+  };
+  nutOn(0, true, 0, 0.1f);
+  nutOn(0, true, 2, 0.2f);
+  GameObject* loose = nutOn(2, false, 1, 0.1f);
+  t->destroy(&edited->transform().child(8)->gameObject());
+  t.frame();
+
+  creator->SaveLevel();
+  std::string text, error;
+  ASSERT_EQ(plat::TextFile::read(CreatorLevelFile::PathFor(t.dataDir(), 1), text, error), plat::TextFile::Result::Ok);
+  std::optional<CreatorLevelFile> file = CreatorLevelFile::FromJson(text, error);
+  ASSERT_TRUE(file) << error;
+  EXPECT_EQ(file->kind, CreatorLevelFile::Nuts);
+  EXPECT_EQ(file->deleted, (std::vector<int>{8}));
+  ASSERT_EQ(file->placed.size(), 3u);
+  EXPECT_EQ(file->placed[1], (CreatorLevelFile::Placed{0, true, "Nut", {0, 0.2f, 0}, {0, 0, 0}, 2, false}));
+  EXPECT_EQ(file->placed[2].slot, 2);
+  EXPECT_FALSE(file->placed[2].inSpawner);
+
+  // What the game does with the board meanwhile is not part of the level.
+  loose->getComponent<SelectableAfterPlaced>()->canSelect = true;
+  creator->SpawnGridsForTestGame();
+  t.seconds(1.0f);
+  creator->SaveLevel();
+  std::string again;
+  ASSERT_EQ(plat::TextFile::read(CreatorLevelFile::PathFor(t.dataDir(), 2), again, error), plat::TextFile::Result::Ok);
+  EXPECT_EQ(again, text);
+
+  edited->DeleteCurrentGrids();
+  creator->LoadLevel(1);
+  t.frames(3);
+  std::optional<CreatorLevelFile> now = creator->Snapshot();
+  ASSERT_TRUE(now);
+  EXPECT_EQ(*now, *file);
+  EXPECT_FALSE(creator->HasUnsavedWork());
+  EXPECT_EQ(edited->GetSpawnedGrids()[0]->find("NutSpawner")->childCount(), 2u);
+
+  plat::LogCapture log;
+  creator->levelCreatorType = LevelCreator::LevelCreatorType::HexaSortCreator;
+  creator->LoadLevel(1);  // a nut board is not loaded into a hexagon creator
+  EXPECT_TRUE(log.contains("another kind"));
+}
+
 // ---------------------------------------------------------------- screwed plates
 
 class PlateCopies : public Creator {
@@ -489,6 +570,8 @@ class PlateCopies : public Creator {
     holder->addComponent<LayersManager>();
     GameObject* layer = make("Layer0", holder);
     shape = make("Shape_Plank", layer);
+    shape->addComponent<plat::BoxCollider>()->setSize({2, 0.5f, 0.1f});
+    shape->addComponent<plat::Rigidbody>();
     shape->addComponent<PhysicalButton>();
     shape->addComponent<DestroyGameobject>();
     shape->addComponent<ColorManager>();
@@ -535,14 +618,121 @@ TEST_F(PlateCopies, ACopyTurnsItsScrewsAsEditedAndItsShapesBecomeScrewedPlates) 
     else EXPECT_TRUE(colour && colour->loadColorAtStart);
     EXPECT_TRUE(copy->getComponent<LayersManager>()->loadAllLayersOnStart);
   }
-  // The edited plate keeps its button and has no screw mechanics.
+  // The edited plate keeps its button and has no screw mechanics; its screw stays where it was.
+  plat::Transform& layer = *creator->objectsHolderLevelCreator->child(0);
+  ASSERT_NE(layer.find("Screw"), nullptr);
+  EXPECT_LT(Vec3::distance(layer.find("Screw")->forward(), screwForward), 1e-4f);
   EXPECT_NE(shape->getComponent<PhysicalButton>(), nullptr);
   EXPECT_EQ(shape->getComponent<ScrewManager>(), nullptr);
   EXPECT_FALSE(creator->objectsHolderLevelCreator->gameObject().getComponent<LayersManager>()->loadAllLayersOnStart);
 }
 
+TEST_F(PlateCopies, ANewLevelKeepsItsPlatesResetThroughTheirStartUp) {
+  creator->SpawnGridsForNewLevelPrefab();
+  GameObject* copy = copyIn(*creator->objectsHolderNewLevelPrefab);
+  ASSERT_NE(copy, nullptr);
+  plat::Transform* plate = copy->transform().child(0)->find("Shape_Plank");
+  ASSERT_NE(plate, nullptr);
+  const Vec3 at = plate->position();
+  t.seconds(2.0f);  // longer than a plate's start-up pinning
+  auto* manager = plate->gameObject().getComponent<ScrewManager>();
+  EXPECT_TRUE(manager->activeHinges.empty());
+  EXPECT_FALSE(manager->canCheckForScrews);
+  auto* collider = plate->gameObject().getComponent<plat::BoxCollider>();
+  EXPECT_TRUE(collider->enabled());
+  EXPECT_TRUE(collider->isTrigger());
+  EXPECT_LT(Vec3::distance(plate->position(), at), 1e-4f);
+}
+
+TEST_F(PlateCopies, ATestGamePlatePinsItsOwnScrewAndLeavesTheEditedOneInPlace) {
+  // The screw passes through the plate; the test game's copy lies exactly over the edited board.
+  plat::Transform& layer = *creator->objectsHolderLevelCreator->child(0);
+  GameObject* screw = &layer.find("Screw")->gameObject();
+  screw->addComponent<plat::SphereCollider>()->setRadius(0.2f);
+  screw->addComponent<plat::Rigidbody>()->setIsKinematic(true);
+  shape->getComponent<plat::Rigidbody>()->setIsKinematic(true);
+  creator->SpawnGridsForTestGameRealSpawn();
+  t.seconds(2.0f);
+  EXPECT_EQ(screw->transform().parent(), &layer);
+  GameObject* copy = copyIn(*creator->objectsHolderTestGame);
+  ASSERT_NE(copy, nullptr);
+  auto* plate = copy->transform().child(0)->find("Shape_Plank")->gameObject().getComponent<ScrewManager>();
+  ASSERT_EQ(plate->screws.size(), 1u);
+  EXPECT_NE(plate->screws[0].get(), screw);
+}
+
+class LayerFiles : public PlateCopies {
+ protected:
+  void SetUp() override {
+    PlateCopies::SetUp();
+    plat::Transform& holder = *creator->objectsHolderLevelCreator;
+    make("Layer1", &holder.gameObject());
+    palette->colors = {plat::Color::red(), plat::Color::green()};
+    plank = t->templates().build([this](plat::Runtime& rt) {
+      GameObject* p = rt.createObject("Plank");
+      auto mat = std::make_shared<plat::Material>("Plank");
+      p->addComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
+      auto* cm = p->addComponent<ColorManager>();
+      cm->stackColors = palette;
+      cm->thisMaterial = mat;
+      return p;
+    });
+    screwTpl = t->templates().build([](plat::Runtime& rt) {
+      GameObject* s = rt.createObject("ScrewPiece");
+      s->addComponent<Screw>();
+      return s;
+    });
+    tool = make("Tool", root)->addComponent<PlaceSelectedObject>();
+    tool->objectsPrefabsList = {plank};
+    tool->specificObjectToPlacePrefab = screwTpl;
+    GameObject* a = t->instantiate(*plank, holder.child(0));
+    a->transform().setLocalPosition({0.5f, 1.2f, 0});
+    a->transform().setLocalEulerAngles({0, 0, 45});
+    a->getComponent<ColorManager>()->ChangeColor(plat::Color::green());
+    GameObject* b = t->instantiate(*screwTpl, holder.child(1));
+    b->transform().setLocalPosition({-0.3f, 0.7f, -0.1f});
+    t.frame();
+  }
+  StackColorsRef palette = std::make_shared<StackColors>();
+  GameObject* plank = nullptr;
+  GameObject* screwTpl = nullptr;
+  PlaceSelectedObject* tool = nullptr;
+};
+
+TEST_F(LayerFiles, TheLayeredBoardIsSavedWithoutTheHeldObjectAndLoadsAgain) {
+  tool->SelectObject(0);  // still held: not part of the level
+  ASSERT_TRUE(tool->IsPlacingObject());
+  creator->SaveLevel();
+  std::string error;
+  std::optional<CreatorLevelFile> file = CreatorLevelFile::Load(t.dataDir(), 1, error);
+  ASSERT_TRUE(file) << error;
+  EXPECT_EQ(file->kind, CreatorLevelFile::Layers);
+  EXPECT_EQ(file->layers, 2);
+  ASSERT_EQ(file->placed.size(), 2u);  // the hand-made plate and screw of the fixture are not from a template
+  EXPECT_EQ(file->placed[0], (CreatorLevelFile::Placed{0, false, "Plank", {0.5f, 1.2f, 0}, {0, 0, 45}, 1, false}));
+  EXPECT_EQ(file->placed[1].prefab, "ScrewPiece");
+  EXPECT_EQ(file->placed[1].slot, 1);
+  EXPECT_EQ(file->placed[1].color, -1);
+
+  // Edits after the save are undone by loading it again; objects not from a template stay.
+  plat::Transform& holder = *creator->objectsHolderLevelCreator;
+  t->destroyImmediate(tool->GetCurrentlySelectedObject());
+  t->destroyImmediate(&holder.child(1)->child(0)->gameObject());
+  t->instantiate(*plank, holder.child(1));
+  EXPECT_TRUE(creator->HasUnsavedWork());
+  creator->LoadLevel(1);
+  EXPECT_EQ(creator->Snapshot(), file);
+  EXPECT_FALSE(creator->HasUnsavedWork());
+  EXPECT_NE(holder.child(0)->find("Shape_Plank"), nullptr);
+  EXPECT_NE(holder.child(0)->find("Screw"), nullptr);
+}
+
 TEST(CreatorLevelFiles, BadFieldsAreNamedAndRefused) {
   const std::string good = CreatorLevelFile{}.ToJson();
+  auto placed = [](const std::string& prefab, const std::string& position = "[0, 0, 0]", int slot = 0) {
+    return "{\"slot\": " + std::to_string(slot) + ", \"inSpawner\": false, \"prefab\": \"" + prefab +
+           "\", \"position\": " + position + ", \"rotation\": [0, 0, 0], \"color\": 0, \"hidden\": false}";
+  };
   std::string error;
   ASSERT_TRUE(CreatorLevelFile::FromJson(good, error)) << error;
   struct Case {
@@ -553,7 +743,12 @@ TEST(CreatorLevelFiles, BadFieldsAreNamedAndRefused) {
                         {"\"gridType\": 0", "\"gridType\": 1.5", "gridType"},
                         {"\"markers\": []", "\"markers\": [{\"cell\": 0, \"lockType\": 0, \"price\": 1000}]", "price"},
                         {"\"deleted\": []", "\"deleted\": [7]", "deleted[0]"},
-                        {"\"deleted\": []", "\"deleted\": 3", "lists"}};
+                        {"\"deleted\": []", "\"deleted\": 3", "lists"},
+                        {"\"kind\": 0", "\"kind\": 3", "kind"},
+                        {"\"placed\": []", "\"placed\": [" + placed("../Nut") + "]", "prefab"},
+                        {"\"placed\": []", "\"placed\": [" + placed("Nut", "[0, 1]") + "]", "position"},
+                        {"\"placed\": []", "\"placed\": [" + placed("Nut", "[0, 1, 1e9]") + "]", "position[2]"},
+                        {"\"placed\": []", "\"placed\": [" + placed("Nut", "[0, 0, 0]", 7) + "]", "slot"}};
   for (const Case& c : cases) {
     std::string text = good;
     text.replace(text.find(c.from), c.from.size(), c.to);

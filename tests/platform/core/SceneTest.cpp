@@ -82,6 +82,21 @@ TEST_F(Scenes, ReloadAndUnknownScenes) {
   EXPECT_NE(t->find("menuThing"), nullptr);
 }
 
+TEST_F(Scenes, AnObjectDestroyedAtOnceWhileTheSceneIsBuiltIsNeverWoken) {
+  t->scenes().registerScene("Trimmed", [](Runtime& rt) {
+    GameObject* parent = rt.createObject("parent");
+    rt.createObject("gone", &parent->transform())->addComponent<Tracer>();
+    rt.createObject("kept", &parent->transform())->addComponent<Configured>()->level = 1;
+    rt.destroyImmediate(&parent->transform().child(0)->gameObject());
+  });
+  trace().clear();
+  ASSERT_TRUE(t->scenes().loadNow("Trimmed"));
+  EXPECT_EQ(t->find("gone"), nullptr);
+  EXPECT_NE(t->find("kept"), nullptr);
+  EXPECT_EQ(countOf("gone:awake"), 0);
+  EXPECT_EQ(countOf("awake level=1"), 1);
+}
+
 TEST_F(Scenes, SearchesByNameTagTypeWithAndWithoutInactive) {
   GameObject* a = t->createObject("a");
   GameObject* b = t->createObject("b", &a->transform());
