@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/BlockPool.h"
+
 namespace plat {
 
 class TypeInfo;
@@ -14,6 +16,10 @@ struct RefControl {
   uint32_t refs = 0;               ///< number of handles (plus one while the object lives)
   class Object* copy = nullptr;    ///< the object's copy while a subtree copy is retargeting handles
   bool dying = false;              ///< its destruction is requested (still readable until it happens)
+
+  /// Cells come from a block pool: those of objects made together lie together.
+  static void* operator new(size_t bytes) { return BlockPool::allocateSized(bytes); }
+  static void operator delete(void* p, size_t bytes) { BlockPool::releaseSized(p, bytes); }
 };
 
 class Object {
