@@ -66,6 +66,9 @@ void runAnchored(benchmark::State& st, const std::string& family, const std::str
   st.counters["ratio"] = anchorTotal > 0 ? bodyTotal / anchorTotal : 0;
   const double e = growthExponent(family, items, perCall);
   if (e != 0) st.counters["exponent"] = e;
+  // The anchor's own growth: what the memory of N items costs any loop over them.
+  const double ae = growthExponent(family + "/" + anchorName, items, anchorTotal / iters);
+  if (ae != 0) st.counters[anchorName + "_exponent"] = ae;
 }
 
 template <class Body, class Anchor>
@@ -152,6 +155,32 @@ void runGrowth(benchmark::State& st, const std::string& anchorName, const std::v
   };
   st.counters["exponent"] = exponent(bodyPerItem);
   st.counters[anchorName + "_exponent"] = exponent(anchorPerItem);
+}
+
+/// The same with an anchor that needs a fresh thing too: each iteration runs setup, body (timed),
+/// anchorSetup, anchor (timed), so both meet the machine in the same state; prints both per item,
+/// their ratio and both growth exponents.
+template <class Setup, class Body, class AnchorSetup, class Anchor>
+void runScalingAnchored(benchmark::State& st, const std::string& family, const std::string& anchorName, double items,
+                        Setup&& setup, Body&& body, AnchorSetup&& anchorSetup, Anchor&& anchor) {
+  double total = 0, anchorTotal = 0;
+  for (auto _ : st) {
+    setup();
+    const double b = timed(body);
+    anchorSetup();
+    anchorTotal += timed(anchor);
+    total += b;
+    st.SetIterationTime(b);
+  }
+  const double iters = static_cast<double>(st.iterations());
+  if (iters == 0) return;
+  st.counters["ns_per_item"] = total / iters / items * 1e9;
+  st.counters[anchorName + "_ns"] = anchorTotal / iters / items * 1e9;
+  st.counters["ratio"] = anchorTotal > 0 ? total / anchorTotal : 0;
+  const double e = growthExponent(family, items, total / iters);
+  if (e != 0) st.counters["exponent"] = e;
+  const double ae = growthExponent(family + "/" + anchorName, items, anchorTotal / iters);
+  if (ae != 0) st.counters[anchorName + "_exponent"] = ae;
 }
 
 }  // namespace bench

@@ -97,22 +97,68 @@ void BM_CopyTemplate1000(benchmark::State& st) {
 }
 BENCHMARK(BM_CopyTemplate1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Destroying a runtime holding N root objects, each with a behaviour that has run.
+// The anchor of teardown: the same objects and parts as plain heap objects of about the same
+// sizes, freed by their owners (what freeing that much memory costs at all).
+struct PlainPart {
+  virtual ~PlainPart() = default;
+};
+struct PlainPose final : PlainPart {
+  float pose[52] = {};  // a transform's size
+};
+struct PlainBehaviour final : PlainPart {
+  char state[56] = {};
+};
+struct PlainNode {
+  const char* name = "";  // object names are short: no string memory either
+  std::vector<std::unique_ptr<PlainPart>> parts;
+  std::vector<std::unique_ptr<PlainNode>> children;
+};
+std::unique_ptr<PlainNode> plainNode(const char* name, int behaviours) {
+  auto node = std::make_unique<PlainNode>();
+  node->name = name;
+  node->parts.reserve(static_cast<size_t>(1 + behaviours));
+  node->parts.push_back(std::make_unique<PlainPose>());
+  for (int i = 0; i < behaviours; ++i) node->parts.push_back(std::make_unique<PlainBehaviour>());
+  return node;
+}
+// The plain shape of buildTree's tree with a Spinner on each leaf.
+std::unique_ptr<PlainNode> plainTree(int n) {
+  auto root = plainNode("root", 0);
+  PlainNode* group = nullptr;
+  for (int i = 1; i < n; ++i) {
+    if (i % 30 == 1) {
+      root->children.push_back(plainNode("group", 0));
+      group = root->children.back().get();
+      continue;
+    }
+    group->children.push_back(plainNode("leaf", 2));
+  }
+  return root;
+}
+
+// Destroying a runtime holding N root objects, each with a behaviour that has run; anchor: freeing
+// N plain objects of the same parts.
 void BM_DestroyRuntime(benchmark::State& st) {
   const int n = static_cast<int>(st.range(0));
   std::unique_ptr<plat::Runtime> rt;
-  bench::runScaling(
-      st, "runtime", n,
+  std::vector<std::unique_ptr<PlainNode>> plain;
+  bench::runScalingAnchored(
+      st, "runtime", "plain_free", n,
       [&] {
         rt = std::make_unique<plat::Runtime>(config());
         for (int i = 0; i < n; ++i) rt->createObject("o")->addComponent<Spinner>();
         rt->step(1.0f / 60);
       },
-      [&] { rt.reset(); });
+      [&] { rt.reset(); },
+      [&] {
+        for (int i = 0; i < n; ++i) plain.push_back(plainNode("o", 1));
+      },
+      [&] { plain.clear(); });
 }
 BENCHMARK(BM_DestroyRuntime)->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Destroying a copy of an N-object template: in the frame it was made (never started), or a frame later.
+// Destroying a copy of an N-object template: in the frame it was made (never started), or a frame
+// later; anchor: freeing the same tree of plain objects.
 void destroyCopy(benchmark::State& st, bool settled) {
   const int n = static_cast<int>(st.range(0));
   plat::Runtime rt(config());
@@ -124,14 +170,15 @@ void destroyCopy(benchmark::State& st, bool settled) {
   });
   plat::GameObject* tpl = rt.templates().get("Big");
   plat::GameObject* copy = nullptr;
-  bench::runScaling(
-      st, settled ? "settled" : "fresh", n,
+  std::unique_ptr<PlainNode> plain;
+  bench::runScalingAnchored(
+      st, settled ? "settled" : "fresh", "plain_free", n,
       [&] {
         rt.step(1.0f / 60);  // an empty start queue for the new copy
         copy = rt.instantiate(*tpl);
         if (settled) rt.step(1.0f / 60);
       },
-      [&] { rt.destroyImmediate(copy); });
+      [&] { rt.destroyImmediate(copy); }, [&] { plain = plainTree(n); }, [&] { plain.reset(); });
   rt.step(1.0f / 60);
 }
 void BM_DestroyFreshCopy(benchmark::State& st) { destroyCopy(st, false); }

@@ -1,9 +1,11 @@
 // Cost of physics queries against many colliders (broad phase, then exact
-// tests on the candidates) and of one simulation step over resting boxes.
+// tests on the candidates), of syncing one moved collider among many still
+// ones, and of one simulation step over resting boxes.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "Anchored.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -98,6 +100,36 @@ void BM_SphereCast(benchmark::State& st) {
   st.counters["hits_per_cast"] = static_cast<double>(hits) / static_cast<double>(st.iterations());
 }
 BENCHMARK(BM_SphereCast)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Syncing the world after one collider moved, with N still colliders beside it; anchor: the same
+// in a world holding only the moving one. Its exponent is against N: near 0 when the sync does
+// not grow with colliders that did not move.
+void BM_SyncOneMovedAmongStill(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  plat::Runtime crowded(config());
+  scatter(crowded, n);
+  plat::Transform& moving = crowded.createObject("moving")->transform();
+  moving.gameObject().addComponent<plat::BoxCollider>();
+  auto& world = crowded.module<plat::PhysicsWorld>();
+  world.syncTransforms();
+  plat::Runtime alone(config());
+  plat::Transform& single = alone.createObject("moving")->transform();
+  single.gameObject().addComponent<plat::BoxCollider>();
+  auto& aloneWorld = alone.module<plat::PhysicsWorld>();
+  aloneWorld.syncTransforms();
+  float x = 0;
+  bench::runAnchored(
+      st, "sync", "alone", n,
+      [&] {
+        moving.setPosition({x += 0.01f, 0, 0});
+        world.syncTransforms();
+      },
+      [&] {
+        single.setPosition({x, 0, 0});
+        aloneWorld.syncTransforms();
+      });
+}
+BENCHMARK(BM_SyncOneMovedAmongStill)->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // One fixed step with N dynamic boxes resting on a floor (settled first).
 void BM_StepRestingBoxes(benchmark::State& st) {

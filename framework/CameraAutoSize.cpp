@@ -1,5 +1,6 @@
 #include "framework/CameraAutoSize.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 

@@ -1,6 +1,7 @@
 #include "stacks/MatchSymbolWithColor.h"
 
 #include "framework/ColorManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Vantorel {

@@ -2,7 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace plat {
 
@@ -18,8 +23,23 @@ namespace {
 constexpr size_t kAlign = 16;
 constexpr size_t kLargestPooled = 512;
 constexpr size_t kClasses = kLargestPooled / kAlign;
+constexpr size_t kLine = 64;                    // chunks start on a cache line
+constexpr size_t kHugePage = size_t{2} << 20;   // and large ones on a huge page
+constexpr size_t kLargestChunk = size_t{4} << 20;
 
-size_t roundUp(size_t n) { return (n + kAlign - 1) / kAlign * kAlign; }
+size_t roundUp(size_t n, size_t to = kAlign) { return (n + to - 1) / to * to; }
+
+// Memory for a chunk of at least bytes (rounded up to its alignment); std::free gives it back.
+void* chunkMemory(size_t& bytes) {
+  const size_t align = bytes >= kHugePage ? kHugePage : kLine;
+  bytes = roundUp(bytes, align);
+  void* p = std::aligned_alloc(align, bytes);
+  if (!p) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  if (align == kHugePage) madvise(p, bytes, MADV_HUGEPAGE);  // a hint: refused, the chunk still works
+#endif
+  return p;
+}
 
 #ifndef PLAT_POOL_OFF
 // One pool per 16-byte size class, made on first use and kept for the process.
@@ -34,8 +54,11 @@ BlockPool& poolFor(size_t bytes) {
 
 BlockPool::BlockPool(size_t blockSize, size_t blocksPerChunk)
     : size_(roundUp(blockSize < sizeof(FreeBlock) ? sizeof(FreeBlock) : blockSize)),
-      perChunk_(blocksPerChunk > 0 ? blocksPerChunk : 1),
-      usedInLast_(perChunk_) {}
+      nextBlocks_(blocksPerChunk > 0 ? blocksPerChunk : 1) {}
+
+BlockPool::~BlockPool() {
+  for (void* c : chunks_) std::free(c);
+}
 
 void* BlockPool::allocate() {
   if (free_) {
@@ -43,13 +66,15 @@ void* BlockPool::allocate() {
     free_ = b->next;
     return b;
   }
-  if (usedInLast_ == perChunk_) {
-    // Array new aligns for any fundamental type (16 bytes here); blocks are multiples of 16.
-    static_assert(alignof(std::max_align_t) >= kAlign);
-    chunks_.emplace_back(new std::byte[size_ * perChunk_]);
+  if (usedInLast_ == inLast_) {
+    size_t bytes = size_ * nextBlocks_;
+    last_ = static_cast<std::byte*>(chunkMemory(bytes));
+    chunks_.push_back(last_);
+    inLast_ = bytes / size_;
     usedInLast_ = 0;
+    if (size_ * nextBlocks_ * 2 <= kLargestChunk) nextBlocks_ *= 2;
   }
-  return chunks_.back().get() + size_ * usedInLast_++;
+  return last_ + size_ * usedInLast_++;
 }
 
 void BlockPool::release(void* block) {

@@ -126,6 +126,10 @@ TypeInfo& makeType(const char* name, uint32_t flags) {
     if constexpr (!std::is_same_v<decltype(&Cls::fixedUpdate), decltype(&Base::fixedUpdate)>)         \
       f |= ::plat::kCbFixedUpdate;                                                                     \
     if constexpr (!std::is_same_v<decltype(&Cls::start), decltype(&Base::start)>) f |= ::plat::kCbStart; \
+    if constexpr (!std::is_same_v<decltype(&Cls::onDisable), decltype(&Base::onDisable)>)             \
+      f |= ::plat::kCbDisable;                                                                         \
+    if constexpr (!std::is_same_v<decltype(&Cls::onDestroy), decltype(&Base::onDestroy)>)             \
+      f |= ::plat::kCbDestroy;                                                                         \
     return f;                                                                                          \
   }
 

@@ -23,25 +23,36 @@ class EnabledRegistry final : public RuntimeModule {
   /// Registers an enabled component (nothing when already listed).
   void add(T& c) {
     const Key k{c.gameObject().instanceId(), c.instanceId()};
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), k,
-                               [](const Entry& e, const Key& key) { return e.key < key; });
+    auto it = find(k);
     if (it != entries_.end() && it->item == &c) return;
+    if (it != entries_.end() && !it->item && !(k < it->key)) {  // its own entry, left empty when it was removed
+      it->item = &c;
+      --gaps_;
+      return;
+    }
     entries_.insert(it, {k, &c});
   }
-  /// Forgets a component that stopped being enabled (nothing when not listed).
+  /// Forgets a component that stopped being enabled (nothing when not listed). Its entry is left
+  /// empty and the list closed up once half of it is empty, so many removals cost no shifting.
   void remove(T& c) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&c](const Entry& e) { return e.item == &c; });
-    if (it != entries_.end()) entries_.erase(it);
+    auto it = find(Key{c.gameObject().instanceId(), c.instanceId()});
+    if (it == entries_.end() || it->item != &c) return;
+    it->item = nullptr;
+    if (++gaps_ * 2 > entries_.size()) {
+      entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.item; }),
+                     entries_.end());
+      gaps_ = 0;
+    }
   }
   /// The registered components whose destruction is not pending, in order (valid for this frame).
   std::vector<T*> live() const {
     std::vector<T*> out;
-    out.reserve(entries_.size());
+    out.reserve(entries_.size() - gaps_);
     for (const Entry& e : entries_)
-      if (!e.item->pendingDestroy()) out.push_back(e.item);
+      if (e.item && !e.item->pendingDestroy()) out.push_back(e.item);
     return out;
   }
-  size_t size() const { return entries_.size(); }  ///< registered components
+  size_t size() const { return entries_.size() - gaps_; }  ///< registered components
 
  private:
   struct Key {
@@ -53,7 +64,11 @@ class EnabledRegistry final : public RuntimeModule {
     Key key;
     T* item;
   };
-  std::vector<Entry> entries_;
+  typename std::vector<Entry>::iterator find(const Key& k) {
+    return std::lower_bound(entries_.begin(), entries_.end(), k, [](const Entry& e, const Key& key) { return e.key < key; });
+  }
+  std::vector<Entry> entries_;  // by key; an entry whose item is null was removed
+  size_t gaps_ = 0;
 };
 
 }  // namespace plat

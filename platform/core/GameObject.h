@@ -63,6 +63,10 @@ class GameObject final : public Object {
   explicit GameObject(Runtime& rt, std::string name);         ///< use create() or Runtime::createObject
   ~GameObject() override;
 
+  /// Objects come from a block pool, so those made one after another lie side by side.
+  static void* operator new(size_t bytes) { return BlockPool::allocateSized(bytes); }
+  static void operator delete(void* p, size_t bytes) { BlockPool::releaseSized(p, bytes); }
+
  private:
   friend class Runtime;
   friend class Transform;

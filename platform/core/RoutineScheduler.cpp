@@ -30,15 +30,14 @@ RoutineScheduler::~RoutineScheduler() {
 uint64_t RoutineScheduler::start(Component& owner, Routine r) {
   Routine::Handle h = r.release();
   if (!h) return 0;
-  auto st = std::make_unique<RoutineState>();
-  RoutineState* s = st.get();
-  s->id = nextId_++;
+  const uint64_t id = nextId_++;
+  RoutineState* s = states_.try_emplace(id, std::make_unique<RoutineState>()).first->second.get();
+  s->id = id;
   s->h = h;
   s->owner = &owner;
   owner.scheduled_ = true;
+  byOwner_[&owner].push_back(id);
   h.promise().state = s;
-  states_.emplace(s->id, std::move(st));
-  uint64_t id = s->id;
   resume(s);
   return id;
 }
@@ -67,8 +66,15 @@ void RoutineScheduler::finish(RoutineState* s) {
   s->h = {};
   s->pred = nullptr;
   dirty_ = true;
-  for (auto& [id, w] : states_)
+  // Only routines that waited on this one are told; one that has moved on to another wait is left be.
+  std::vector<uint64_t> waiters;
+  waiters.swap(s->waiters);
+  for (uint64_t id : waiters) {
+    auto it = states_.find(id);
+    if (it == states_.end()) continue;
+    RoutineState* w = it->second.get();
     if (!w->done && w->kind == WaitKind::Routine && w->waitFor == s->id) w->kind = WaitKind::Ready;
+  }
 }
 
 void RoutineScheduler::stop(uint64_t id) {
@@ -81,9 +87,9 @@ void RoutineScheduler::stop(uint64_t id) {
 
 void RoutineScheduler::stopAll(const Component& owner) {
   if (!owner.scheduled_) return;
-  std::vector<uint64_t> ids;
-  for (auto& [id, s] : states_)
-    if (s->owner == &owner && !s->done) ids.push_back(id);
+  auto it = byOwner_.find(&owner);
+  if (it == byOwner_.end()) return;
+  const std::vector<uint64_t> ids = it->second;  // stopping may start or end others
   for (uint64_t id : ids) stop(id);
 }
 
@@ -106,6 +112,11 @@ void RoutineScheduler::setWait(RoutineState* s, WaitKind k, double seconds, std:
   s->frame = t.frameCount;
   s->pred = std::move(pred);
   s->waitFor = routine;
+  if (k == WaitKind::Routine) {
+    // The awaited routine tells its waiters when it finishes; one already finished is found by the routine phase.
+    auto it = states_.find(routine);
+    if (it != states_.end() && !it->second->done) it->second->waiters.push_back(s->id);
+  }
   if (k == WaitKind::Unscaled) s->due = t.unscaledTime + seconds;
   else if (k == WaitKind::Scaled) s->due = t.time + seconds;
   else s->due = t.time;
@@ -232,8 +243,17 @@ void RoutineScheduler::sweep() {
   if (!dirty_) return;
   dirty_ = false;
   for (auto it = states_.begin(); it != states_.end();) {
-    if (it->second->done && !it->second->running) it = states_.erase(it);
-    else ++it;
+    if (it->second->done && !it->second->running) {
+      auto own = byOwner_.find(it->second->owner);
+      if (own != byOwner_.end()) {
+        std::vector<uint64_t>& ids = own->second;
+        ids.erase(std::remove(ids.begin(), ids.end(), it->first), ids.end());
+        if (ids.empty()) byOwner_.erase(own);
+      }
+      it = states_.erase(it);
+    } else {
+      ++it;
+    }
   }
   invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invoke& c) { return c.cancelled; }),
                  invokes_.end());

@@ -24,6 +24,7 @@ struct RoutineState {
   double due = 0;
   std::function<bool()> pred;
   uint64_t waitFor = 0;
+  std::vector<uint64_t> waiters;  // routines that waited on this one (told when it finishes)
   uint64_t seq = 0;
   int64_t frame = 0;
   bool running = false;
@@ -70,6 +71,7 @@ class RoutineScheduler {
   uint64_t nextId_ = 1;
   uint64_t nextSeq_ = 1;
   std::unordered_map<uint64_t, std::unique_ptr<RoutineState>> states_;
+  std::unordered_map<const Component*, std::vector<uint64_t>> byOwner_;  // routines of each owner, in start order
   std::vector<Invoke> invokes_;
   bool dirty_ = false;
 };

@@ -198,7 +198,7 @@ GameObject* Runtime::createObject(const std::string& name, Transform* parent) {
   g->transform_->awoken_ = true;
   SceneData* sc = buildingTemplates_ ? &templateScene_ : active_.get();
   g->scene_ = sc;
-  sc->roots.push_back(g->transform_);
+  addRoot(*sc, *g->transform_);
   g->activeInHierarchy_ = true;
   if (batchDepth_ > 0) batched_.push_back(g);
   if (parent) reparent(*g->transform_, parent, false);
@@ -241,7 +241,7 @@ void Runtime::refreshComponent(Component& c) {
   } else {
     c.delivered_ = false;
     for (int k = 0; k < 3; ++k) removeFromList(c, static_cast<ListKind>(k));
-    safeCall(c, "onDisable", [&c] { c.onDisable(); });
+    if (f & kCbDisable) safeCall(c, "onDisable", [&c] { c.onDisable(); });
   }
 }
 
@@ -331,7 +331,54 @@ void Runtime::endBatch() {
   }
 }
 
-std::vector<Transform*>& Runtime::rootsOf(const GameObject& go) { return go.scene_->roots; }
+std::vector<Transform*>& Runtime::rootsOf(const GameObject& go) {
+  closeRootGaps(*go.scene_);
+  return go.scene_->roots;
+}
+
+void Runtime::takeMovedTransforms(std::vector<Transform*>& into) {
+  into.clear();
+  into.swap(moved_);
+  for (Transform* t : into)
+    if (t) t->movedSlot_ = -1;
+}
+
+void Runtime::noteMoved(Transform& t) {
+  t.movedSlot_ = static_cast<int>(moved_.size());
+  moved_.push_back(&t);
+}
+
+void Runtime::forgetMoved(Transform& t) {
+  const int slot = t.movedSlot_;
+  if (slot >= 0 && static_cast<size_t>(slot) < moved_.size() && moved_[static_cast<size_t>(slot)] == &t)
+    moved_[static_cast<size_t>(slot)] = nullptr;
+  t.movedSlot_ = -1;
+}
+
+void Runtime::addRoot(SceneData& s, Transform& t) {
+  t.rootSlot_ = static_cast<int>(s.roots.size());
+  s.roots.push_back(&t);
+}
+
+void Runtime::removeRoot(SceneData& s, Transform& t) {
+  const int slot = t.rootSlot_;
+  if (slot < 0 || static_cast<size_t>(slot) >= s.roots.size() || s.roots[static_cast<size_t>(slot)] != &t) return;
+  s.roots[static_cast<size_t>(slot)] = nullptr;
+  t.rootSlot_ = -1;
+  if (++s.rootGaps * 2 > s.roots.size()) closeRootGaps(s);
+}
+
+void Runtime::closeRootGaps(SceneData& s) {
+  if (s.rootGaps == 0) return;
+  size_t w = 0;
+  for (Transform* t : s.roots) {
+    if (!t) continue;
+    t->rootSlot_ = static_cast<int>(w);
+    s.roots[w++] = t;
+  }
+  s.roots.resize(w);
+  s.rootGaps = 0;
+}
 
 void Runtime::reparent(Transform& t, Transform* parent, bool worldStays) {
   if (parent && parent->isChildOf(t)) {
@@ -346,13 +393,17 @@ void Runtime::reparent(Transform& t, Transform* parent, bool worldStays) {
   const Vec3 wp = t.position();
   const Quat wr = t.rotation();
   const Vec3 ws = t.lossyScale();
-  std::vector<Transform*>& oldSib = t.parent_ ? t.parent_->children_ : t.gameObject().scene_->roots;
-  oldSib.erase(std::remove(oldSib.begin(), oldSib.end(), &t), oldSib.end());
+  if (t.parent_) {
+    std::vector<Transform*>& oldSib = t.parent_->children_;
+    oldSib.erase(std::remove(oldSib.begin(), oldSib.end(), &t), oldSib.end());
+  } else {
+    removeRoot(*t.gameObject().scene_, t);
+  }
   t.parent_ = parent;
   Transform::parentChanged();
   SceneData* sc = parent ? parent->gameObject().scene_ : t.gameObject().scene_;
   if (parent) parent->children_.push_back(&t);
-  else sc->roots.push_back(&t);
+  else addRoot(*sc, t);
   if (sc != t.gameObject().scene_) {
     std::vector<GameObject*> objs;
     collectTree(t.gameObject(), objs);
@@ -457,7 +508,7 @@ GameObject* Runtime::instantiate(const GameObject& src, Transform* parent, bool 
       rt.lscale_ = src.transform_->lossyScale();
     }
   }
-  sc->roots.push_back(&rt);
+  addRoot(*sc, rt);
   for (GameObject* g : cs.objects) g->activeInHierarchy_ = false;
   if (batchDepth_ > 0)
     for (GameObject* g : cs.objects) batched_.push_back(g);
@@ -483,18 +534,28 @@ GameObject* Runtime::instantiate(const GameObject& src, const Vec3& pos, const Q
   return g;
 }
 
-void Runtime::markPending(GameObject& go) {
-  std::vector<GameObject*> objs;
-  collectTree(go, objs);
-  for (GameObject* g : objs) {
-    g->pendingDestroy_ = true;
-    g->markDying();
-    for (auto& c : g->components_) {
-      c->pendingDestroy_ = true;
-      c->markDying();
-      for (int k = 0; k < 3; ++k) removeFromList(*c, static_cast<ListKind>(k));
-    }
+bool Runtime::markPending(GameObject& go, std::vector<GameObject*>& objs) {
+  bool callbacks = false;
+  markTree(go, objs, callbacks);
+  return callbacks;
+}
+
+// One walk collects and marks, so a large subtree is read from memory once before it is freed.
+void Runtime::markTree(GameObject& g, std::vector<GameObject*>& objs, bool& callbacks) {
+  objs.push_back(&g);
+  g.pendingDestroy_ = true;
+  g.markDying();
+  for (auto& c : g.components_) {
+    c->pendingDestroy_ = true;
+    c->markDying();
+    for (int k = 0; k < 3; ++k) removeFromList(*c, static_cast<ListKind>(k));
+    unqueueStart(*c);  // a component going away never starts
+    // One without a disable callback is done with being enabled here, so later passes skip it.
+    const uint32_t f = c->type().flags();
+    if (c->delivered_ && !(f & kCbDisable)) c->delivered_ = false;
+    if (c->delivered_ || (c->awoken_ && (f & kCbDestroy)) || c->scheduled_) callbacks = true;
   }
+  for (Transform* t : g.transform_->children_) markTree(t->gameObject(), objs, callbacks);
 }
 
 void Runtime::destroy(Object* o, float delay) {
@@ -508,7 +569,8 @@ void Runtime::destroy(Object* o, float delay) {
   }
   if (auto* go = dynamic_cast<GameObject*>(o)) {
     if (go->pendingDestroy_) return;
-    markPending(*go);
+    std::vector<GameObject*> objs;
+    markPending(*go, objs);
   } else if (auto* c = dynamic_cast<Component*>(o)) {
     if (dynamic_cast<Transform*>(c)) {
       Log::error("a transform cannot be destroyed on its own ('", c->name(), "'); destroy its object");
@@ -542,13 +604,14 @@ void Runtime::destroyComponentNow(Component& c) {
   c.pendingDestroy_ = true;
   c.markDying();
   for (int k = 0; k < 3; ++k) removeFromList(c, static_cast<ListKind>(k));
+  const uint32_t f = c.type().flags();
   if (c.delivered_) {
     c.delivered_ = false;
-    safeCall(c, "onDisable", [&c] { c.onDisable(); });
+    if (f & kCbDisable) safeCall(c, "onDisable", [&c] { c.onDisable(); });
   }
   if (!guard) return;
   routines_.ownerDestroyed(c);
-  if (c.awoken_) safeCall(c, "onDestroy", [&c] { c.onDestroy(); });
+  if (c.awoken_ && (f & kCbDestroy)) safeCall(c, "onDestroy", [&c] { c.onDestroy(); });
   if (!guard) return;
   unqueueStart(c);
   auto& comps = c.go_->components_;
@@ -561,17 +624,32 @@ void Runtime::destroyComponentNow(Component& c) {
 
 void Runtime::destroyNow(GameObject& go) {
   if (!go.alive()) return;
-  markPending(go);
-  std::vector<GameObject*> objs;
-  collectTree(go, objs);
+  // The runtime's own list serves the outermost destruction; one started by a callback of another has its own.
+  std::vector<GameObject*> own;
+  std::vector<GameObject*>& objs = destroyScratchBusy_ ? own : destroyScratch_;
+  const bool outermost = !destroyScratchBusy_;
+  destroyScratchBusy_ = true;
+  objs.clear();
+  const bool callbacks = markPending(go, objs);
+  if (!callbacks) {
+    // No component of the subtree has a disable or destroy callback or a routine: no code of the
+    // game runs, so nothing can go away under the loop and no handles guard it.
+    detachForFree(go);
+    for (auto it = objs.rbegin(); it != objs.rend(); ++it) freeObject(*it);
+    if (outermost) destroyScratchBusy_ = false;
+    return;
+  }
+  if (outermost) destroyScratchBusy_ = false;  // callbacks may start destructions of their own
+  // Callbacks may destroy objects of the subtree at once: each step checks its object still exists.
   std::vector<Ref<GameObject>> refs(objs.begin(), objs.end());
+  objs.clear();
   for (auto& r : refs)
     if (GameObject* g = r.get())
       for (size_t i = 0; i < g->components_.size() && r; ++i) {
         Component* c = g->components_[i].get();
         if (c->delivered_) {
           c->delivered_ = false;
-          safeCall(*c, "onDisable", [c] { c->onDisable(); });
+          if (c->type().flags() & kCbDisable) safeCall(*c, "onDisable", [c] { c->onDisable(); });
         }
       }
   for (auto& r : refs)
@@ -579,20 +657,28 @@ void Runtime::destroyNow(GameObject& go) {
       for (size_t i = 0; i < g->components_.size() && r; ++i) {
         Component* c = g->components_[i].get();
         routines_.ownerDestroyed(*c);
-        if (c->awoken_ && c != g->transform_) safeCall(*c, "onDestroy", [c] { c->onDestroy(); });
+        if (c->awoken_ && c != g->transform_ && (c->type().flags() & kCbDestroy))
+          safeCall(*c, "onDestroy", [c] { c->onDestroy(); });
       }
   if (!refs.front()) return;  // already freed by a callback
-  Transform& t = *go.transform_;
-  std::vector<Transform*>& sib = t.parent_ ? t.parent_->children_ : go.scene_->roots;
-  sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
-  t.parent_ = nullptr;
+  detachForFree(go);
   for (auto it = refs.rbegin(); it != refs.rend(); ++it)
     if (GameObject* g = it->get()) freeObject(g);
 }
 
+void Runtime::detachForFree(GameObject& go) {
+  Transform& t = *go.transform_;
+  if (t.parent_) {
+    std::vector<Transform*>& sib = t.parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
+  } else {
+    removeRoot(*go.scene_, t);
+  }
+  t.parent_ = nullptr;
+}
+
 void Runtime::freeObject(GameObject* go) {
-  for (auto& c : go->components_) unqueueStart(*c);
-  std::erase(batched_, go);  // destroyed while a scene is built: nothing to wake
+  if (!batched_.empty()) std::erase(batched_, go);  // destroyed while a scene is built: nothing to wake
   go->transform_->children_.clear();  // the whole subtree goes, children first
   size_t idx = go->index_;
   if (idx < objects_.size() && objects_[idx].get() == go) {
@@ -642,9 +728,14 @@ void Runtime::unloadScene(SceneData& s) {
   // The roots leave the scene's list up front, so each destruction does not search it.
   std::vector<Transform*> old;
   old.swap(s.roots);
+  s.rootGaps = 0;
   std::vector<Ref<GameObject>> roots;
   roots.reserve(old.size());
-  for (Transform* t : old) roots.emplace_back(&t->gameObject());
+  for (Transform* t : old)
+    if (t) {
+      t->rootSlot_ = -1;
+      roots.emplace_back(&t->gameObject());
+    }
   for (auto& r : roots)
     if (r) destroyNow(*r);
   --tearingDown_;
@@ -653,9 +744,19 @@ void Runtime::unloadScene(SceneData& s) {
 SceneData* Runtime::loadSceneNow(const std::string& name, int buildIndex, const std::function<void(Runtime&)>& build) {
   unloadScene(*active_);
   flushDestroyQueue();
+  std::unique_ptr<SceneData> old = std::move(active_);
   active_ = std::make_unique<SceneData>();
   active_->name = name;
   active_->buildIndex = buildIndex;
+  // Objects that disable or destroy callbacks made while the old scene went away join the new one.
+  closeRootGaps(*old);
+  for (Transform* t : old->roots) {
+    std::vector<GameObject*> objs;
+    collectTree(t->gameObject(), objs);
+    for (GameObject* g : objs) g->scene_ = active_.get();
+    addRoot(*active_, *t);
+  }
+  old.reset();
   beginBatch();
   try {
     if (build) build(*this);
@@ -674,9 +775,8 @@ void Runtime::dontDestroyOnLoad(GameObject* go) {
   Transform* root = go->transform_->root();
   GameObject& rg = root->gameObject();
   if (rg.scene_ == &persistent_ || rg.isTemplate()) return;
-  auto& old = rg.scene_->roots;
-  old.erase(std::remove(old.begin(), old.end(), root), old.end());
-  persistent_.roots.push_back(root);
+  removeRoot(*rg.scene_, *root);
+  addRoot(persistent_, *root);
   std::vector<GameObject*> objs;
   collectTree(rg, objs);
   for (GameObject* g : objs) g->scene_ = &persistent_;

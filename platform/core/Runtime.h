@@ -67,7 +67,10 @@ struct SceneData {
   std::string name;
   int buildIndex = -1;
   Kind kind = Regular;
+  /// Root transforms in order. A removed root's entry reads null until the gaps are closed
+  /// (Runtime::rootsOf closes them), so removing one of very many roots costs no search.
   std::vector<Transform*> roots;
+  size_t rootGaps = 0;  ///< null entries in roots
 };
 
 struct RuntimeConfig {
@@ -119,7 +122,7 @@ class Runtime {
   TemplateRegistry& templates() { return *templates_; }
   SceneData& activeScene() { return *active_; }
   SceneData& persistentScene() { return persistent_; }
-  std::vector<Transform*>& rootsOf(const GameObject& go);
+  std::vector<Transform*>& rootsOf(const GameObject& go);  ///< the roots of the object's scene, in order, without gaps
 
   // Services of the runtime.
   FrameTime& time() { return time_; }
@@ -152,6 +155,11 @@ class Runtime {
   void refreshComponent(Component& c);         ///< delivers onEnable / onDisable to match its state
   void beginBatch();                           ///< defers awake / enable of new objects ...
   void endBatch();                             ///< ... until here (scene and template building)
+  /// Hands over the watched transforms (Transform::watchMoves) whose world pose changed since the
+  /// last call, each once, in the order they first changed (into is emptied first); the list starts anew.
+  void takeMovedTransforms(std::vector<Transform*>& into);
+  void noteMoved(Transform& t);    ///< lists a watched transform that changed (called by Transform)
+  void forgetMoved(Transform& t);  ///< takes a listed transform off the list (it is going away)
   void setBuildingTemplates(bool on) { buildingTemplates_ = on; }
   bool buildingTemplates() const { return buildingTemplates_; }
   SceneData* loadSceneNow(const std::string& name, int buildIndex, const std::function<void(Runtime&)>& build);
@@ -163,6 +171,9 @@ class Runtime {
   template <int k> void runList(const char* what);  ///< one phase's callbacks over its dense list
   void runStarts();
   void unqueueStart(Component& c);
+  static void addRoot(SceneData& s, Transform& t);
+  static void removeRoot(SceneData& s, Transform& t);  ///< leaves a gap; closes the gaps once they are half the list
+  static void closeRootGaps(SceneData& s);
   void activateTree(GameObject& root);
   struct CopyState {
     std::vector<RefControl*> marked;    // liveness cells of source objects, pointing at their copies
@@ -170,8 +181,12 @@ class Runtime {
   };
   GameObject* copyTree(const GameObject& s, Transform* into, SceneData* sc, CopyState& cs);
   void collectTree(GameObject& go, std::vector<GameObject*>& out);
-  void markPending(GameObject& go);
+  /// Collects the subtree (parents first) into objs and marks it for destruction; true when some
+  /// component of it has a disable or destroy callback or a routine to stop.
+  bool markPending(GameObject& go, std::vector<GameObject*>& objs);
+  void markTree(GameObject& g, std::vector<GameObject*>& objs, bool& callbacks);
   void destroyNow(GameObject& go);
+  void detachForFree(GameObject& go);  ///< takes the subtree out of its parent's (or scene's) list
   void destroyComponentNow(Component& c);
   void freeObject(GameObject* go);
   void flushDestroyQueue();
@@ -198,6 +213,9 @@ class Runtime {
   size_t listHoles_[3] = {0, 0, 0};  // removed entries (null) not yet closed up
   std::vector<Component*> startQueue_;
   std::vector<Object*> destroyQueue_;
+  std::vector<Transform*> moved_;  // watched transforms changed since the last take (null: gone)
+  std::vector<GameObject*> destroyScratch_;  // the subtree of the destruction in progress
+  bool destroyScratchBusy_ = false;
   struct Delayed { Ref<Object> target; double due; };
   std::vector<Delayed> delayedDestroy_;
   void insertModule(std::unique_ptr<RuntimeModule> m);

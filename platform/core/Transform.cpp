@@ -10,6 +10,15 @@ namespace plat {
 
 Transform::Transform(const Transform& o) : Component(o), lpos_(o.lpos_), lrot_(o.lrot_), lscale_(o.lscale_) {}
 
+Transform::~Transform() {
+  if (movedSlot_ >= 0) gameObject().runtime().forgetMoved(*this);  // listed only once attached
+}
+
+void Transform::watchMoves(bool on) {
+  if (on) ++watchers_;
+  else if (watchers_ > 0) --watchers_;
+}
+
 namespace {
 uint64_t g_transformChanges = 0;  // lets the physics world skip its scan when nothing moved
 uint64_t g_parentChanges = 0;     // lets it skip looking for colliders' bodies when nothing was re-parented
@@ -22,6 +31,7 @@ void Transform::parentChanged() { ++g_parentChanges; }
 void Transform::markDirty() {
   ++changes_;
   ++g_transformChanges;
+  if (watchers_ > 0 && movedSlot_ < 0) gameObject().runtime().noteMoved(*this);
   if (dirty_) return;  // a dirty transform's descendants are dirty already
   dirty_ = true;
   for (Transform* c : children_) c->markDirty();
@@ -158,6 +168,8 @@ void Transform::setSiblingIndex(int i) {
   sib.erase(it);
   i = std::clamp(i, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + i, this);
+  if (!parent_)
+    for (size_t j = 0; j < sib.size(); ++j) sib[j]->rootSlot_ = static_cast<int>(j);
 }
 
 void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }

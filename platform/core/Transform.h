@@ -20,6 +20,7 @@ class Transform final : public Component {
  public:
   Transform() = default;
   Transform(const Transform& o);  ///< copies the local pose only; hierarchy is rebuilt by the copier
+  ~Transform() override;
 
   // Local pose.
   Vec3 localPosition() const { return lpos_; }
@@ -83,6 +84,10 @@ class Transform final : public Component {
   uint64_t changeCount() const { return changes_; }    ///< grows whenever the world pose may have changed
   static uint64_t globalChangeCount();                 ///< grows whenever any transform's pose may have changed
   static uint64_t hierarchyChangeCount();              ///< grows whenever any transform changes parent
+  /// Counts a system that follows this transform's moves (on) or stops following them (off); while
+  /// one does, each change of its world pose lists it once in its runtime's moved list
+  /// (Runtime::takeMovedTransforms), so the system need not check every transform it follows.
+  void watchMoves(bool on);
 
  private:
   friend class Runtime;
@@ -98,6 +103,9 @@ class Transform final : public Component {
   mutable bool dirty_ = true;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  int rootSlot_ = -1;  // position in its scene's root list while a root
+  int movedSlot_ = -1;  // position in the runtime's moved list while listed
+  uint16_t watchers_ = 0;
   mutable Mat4 world_;
   mutable Quat wrot_;
 };

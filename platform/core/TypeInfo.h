@@ -14,12 +14,14 @@
 
 namespace plat {
 
-/// Lifecycle callbacks a class overrides; the runtime only schedules those it has.
+/// Lifecycle callbacks a class overrides; the runtime only schedules (and, tearing down, only calls) those it has.
 enum CallbackFlag : uint32_t {
   kCbUpdate = 1u << 0,
   kCbLateUpdate = 1u << 1,
   kCbFixedUpdate = 1u << 2,
   kCbStart = 1u << 3,
+  kCbDisable = 1u << 4,
+  kCbDestroy = 1u << 5,
 };
 
 class Object;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <type_traits>
 #include <unordered_set>
 
 #include "platform/base/Log.h"
@@ -181,6 +182,12 @@ struct PhysicsWorld::Scene {
   std::unordered_map<PairKey, PairState, PairKeyHash> pairs;  // touching pairs already reported
   std::unordered_set<PairKey, PairKeyHash> ignored;
   float dampingDt = 0.02f;
+  struct Followers {
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> colliders;
+  };
+  // The bodies and colliders in the world on each transform, found when it moves.
+  std::unordered_map<const Transform*, Followers> followers;
 };
 
 PhysicsWorld::PhysicsWorld(Runtime& rt) : RuntimeModule(rt) {
@@ -367,6 +374,15 @@ void PhysicsWorld::removeSlot(std::vector<T*>& v, T& x) {
   x.slot_ = -1;
 }
 
+template <class T>
+void PhysicsWorld::unfollow(const Transform& t, T& x) {
+  auto f = scene_->followers.find(&t);
+  if (f == scene_->followers.end()) return;
+  if constexpr (std::is_same_v<T, Rigidbody>) eraseValue(f->second.bodies, &x);
+  else eraseValue(f->second.colliders, &x);
+  if (f->second.bodies.empty() && f->second.colliders.empty()) scene_->followers.erase(f);
+}
+
 void PhysicsWorld::addCollider(Collider& c) {
   if (c.world_ == this) return;
   scene();
@@ -375,6 +391,8 @@ void PhysicsWorld::addCollider(Collider& c) {
   c.part_ = -1;
   c.slot_ = static_cast<int>(colliders_.size());
   colliders_.push_back(&c);
+  scene_->followers[&c.transform()].colliders.push_back(&c);
+  c.transform().watchMoves(true);
   markDirty(c);
 }
 
@@ -402,6 +420,8 @@ void PhysicsWorld::removeCollider(Collider& c) {
   if (c.shape_) s.graveyard.push_back(c.shape_);
   c.shape_ = nullptr;
   removeSlot(colliders_, c);
+  unfollow(c.transform(), c);
+  c.transform().watchMoves(false);
   if (c.dirty_) eraseValue(dirtyColliders_, &c);
   c.dirty_ = false;
   c.world_ = nullptr;
@@ -476,6 +496,8 @@ void PhysicsWorld::addBody(Rigidbody& b) {
   b.world_ = this;
   b.slot_ = static_cast<int>(bodies_.size());
   bodies_.push_back(&b);
+  scene_->followers[&b.transform()].bodies.push_back(&b);
+  b.transform().watchMoves(true);
   markDirty(b);
   // Colliders at and below it now belong to it (unless a nearer body holds them).
   for (Collider* c : b.gameObject().getComponentsInChildren<Collider>(true))
@@ -518,6 +540,8 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
   if (b.shape_ && b.shape_ != &s.empty) s.graveyard.push_back(b.shape_);
   b.shape_ = nullptr;
   removeSlot(bodies_, b);
+  unfollow(b.transform(), b);
+  b.transform().watchMoves(false);
   if (b.dirty_) eraseValue(dirtyBodies_, &b);
   b.dirty_ = false;
   b.world_ = nullptr;
@@ -797,9 +821,18 @@ void PhysicsWorld::updatePose(Collider& c) {
 void PhysicsWorld::syncTransforms() {
   if (!scene_) return;
   prepare();
-  const uint64_t g = Transform::globalChangeCount();
-  if (g == seenGlobalChange_) return;
-  for (Rigidbody* b : bodies_) {
+  // Only transforms that moved since the last sync are looked at: bodies first, then colliders.
+  runtime().takeMovedTransforms(moved_);
+  if (moved_.empty()) return;
+  movedBodies_.clear();
+  movedColliders_.clear();
+  for (Transform* t : moved_) {
+    auto f = t ? scene_->followers.find(t) : scene_->followers.end();
+    if (f == scene_->followers.end()) continue;
+    movedBodies_.insert(movedBodies_.end(), f->second.bodies.begin(), f->second.bodies.end());
+    movedColliders_.insert(movedColliders_.end(), f->second.colliders.begin(), f->second.colliders.end());
+  }
+  for (Rigidbody* b : movedBodies_) {
     if (!b->rb_) continue;
     Transform& t = b->transform();
     if (t.changeCount() == b->seenChange_) continue;
@@ -817,8 +850,8 @@ void PhysicsWorld::syncTransforms() {
   }
   // A collider knows its body; only a re-parenting somewhere can have moved it under another.
   const bool reparented = Transform::hierarchyChangeCount() != seenParentChange_;
-  for (Collider* c : colliders_) {
-    if (c->dirty_) continue;
+  for (Collider* c : movedColliders_) {
+    if (c->dirty_ || c->world_ != this) continue;
     Transform& t = c->transform();
     if (t.changeCount() == c->seenChange_) continue;
     if (reparented && findBody(*c) != c->body_) {
@@ -828,7 +861,6 @@ void PhysicsWorld::syncTransforms() {
     updatePose(*c);
   }
   prepare();
-  seenGlobalChange_ = Transform::globalChangeCount();
   seenParentChange_ = Transform::hierarchyChangeCount();
 }
 

@@ -31,6 +31,7 @@ struct ContactPoint;
 class Collider;
 class Rigidbody;
 class HingeJoint;
+class Transform;
 
 class PhysicsWorld : public RuntimeModule {
  public:
@@ -99,6 +100,7 @@ class PhysicsWorld : public RuntimeModule {
   };
   static Side sideOf(const btCollisionObject* o);
   template <class T> static void removeSlot(std::vector<T*>& v, T& x);
+  template <class T> void unfollow(const Transform& t, T& x);  ///< forgets x among the followers of t
   bool allowPair(const btCollisionObject* o0, const btCollisionObject* o1) const;
   Scene& scene();
   void markDirty(Collider& c);
@@ -137,7 +139,9 @@ class PhysicsWorld : public RuntimeModule {
   std::vector<Collider*> dirtyColliders_;
   std::vector<Rigidbody*> dirtyBodies_;
   std::vector<HingeJoint*> dirtyJoints_;
-  uint64_t seenGlobalChange_ = ~0ull;
+  std::vector<Transform*> moved_;           // transforms that moved since the last sync
+  std::vector<Rigidbody*> movedBodies_;     // and their bodies and colliders
+  std::vector<Collider*> movedColliders_;
   uint64_t seenParentChange_ = ~0ull;
   bool preparing_ = false;
 };

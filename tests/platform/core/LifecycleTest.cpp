@@ -134,6 +134,59 @@ TEST_F(Lifecycle, DestroyedObjectReadsNullEverywhereAndGetsNoMoreCallbacks) {
   EXPECT_EQ(t->find("child"), nullptr);
 }
 
+class QuietTracer : public Tracer {  // has Tracer's callbacks without overriding them
+  PLAT_COMPONENT(QuietTracer, Tracer)
+};
+
+class Plain : public Behaviour {  // no callback at all
+  PLAT_COMPONENT(Plain, Behaviour)
+ public:
+  int value = 0;
+};
+
+class KillsOnDisable : public Behaviour {
+  PLAT_COMPONENT(KillsOnDisable, Behaviour)
+ public:
+  Ref<GameObject> victim;
+  void onDisable() override {
+    trace().push_back(name() + ":kill");
+    if (victim) Runtime::current().destroyImmediate(victim.get());
+  }
+};
+
+// A destruction calls the disable and destroy callbacks a class has, its own or inherited, and
+// none it lacks; a callback may destroy another object of the subtree at once; handles into a
+// subtree with nothing to call read null just the same.
+TEST_F(Lifecycle, DestructionCallsTheCallbacksEachClassHas) {
+  GameObject* root = t->createObject("root");
+  root->addComponent<Plain>();
+  GameObject* a = t->createObject("a", &root->transform());
+  a->addComponent<QuietTracer>();
+  GameObject* b = t->createObject("b", &root->transform());
+  b->addComponent<Plain>();
+  GameObject* c = t->createObject("c", &root->transform());
+  c->addComponent<Tracer>();
+  a->addComponent<KillsOnDisable>()->victim = c;
+  GameObject* lone = t->createObject("lone");
+  GameObject* loneChild = t->createObject("loneChild", &lone->transform());
+  Ref<Plain> plain(loneChild->addComponent<Plain>());
+  Ref<GameObject> rb(b), rc(c), rLone(lone), rLoneChild(loneChild);
+  t.frame();
+  trace().clear();
+  t->destroyImmediate(lone);
+  EXPECT_FALSE(rLone);
+  EXPECT_FALSE(rLoneChild);
+  EXPECT_FALSE(plain);
+  EXPECT_TRUE(trace().empty());
+  t->destroyImmediate(root);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"a:onDisable", "a:kill", "c:onDisable", "c:onDestroy", "a:onDestroy"}));
+  EXPECT_FALSE(rb);
+  EXPECT_FALSE(rc);
+  trace().clear();
+  t.frames(2);
+  EXPECT_TRUE(trace().empty());
+}
+
 #ifndef NDEBUG
 // Using a handle whose target is gone stops the program at once, naming the handle's type.
 TEST(LifecycleDeath, ArrowAndStarThroughAGoneTargetStopWithTheTypeName) {

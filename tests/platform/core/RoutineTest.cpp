@@ -113,6 +113,26 @@ TEST_F(Routines, ConditionsNestedRoutinesAndStop) {
   EXPECT_FALSE(e.running());
 }
 
+// Every routine waiting on another goes on in the routine phase that sees it end, in the order they
+// began waiting; a waiter stopped before then stays stopped.
+TEST_F(Routines, AllWaitersOfARoutineGoOnWhenItEnds) {
+  RoutineHandle target = host->startRoutine(steps("a", wait(0.25f)));
+  auto waiter = [](std::string tag, RoutineHandle h) -> Routine {
+    co_await h;
+    trace().push_back(tag + "@" + std::to_string(Time::frameCount()));
+  };
+  RoutineHandle w1 = host->startRoutine(waiter("w1", target));
+  RoutineHandle w2 = host->startRoutine(waiter("w2", target));
+  RoutineHandle w3 = host->startRoutine(waiter("w3", target));
+  host->stopRoutine(w2);
+  t.frames(5);
+  ASSERT_EQ(trace().size(), 4u);
+  const std::string frame = trace()[1].substr(trace()[1].find('@'));
+  EXPECT_EQ(trace(), (std::vector<std::string>{"a:before", "a:after" + frame, "w1" + frame, "w3" + frame}));
+  EXPECT_FALSE(w1.running());
+  EXPECT_FALSE(w3.running());
+}
+
 TEST_F(Routines, AThrowingRoutineIsLoggedAndEnds) {
   LogCapture cap;
   auto bad = []() -> Routine {

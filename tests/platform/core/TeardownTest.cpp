@@ -22,6 +22,30 @@ class NotesTeardown : public Behaviour {
   void onDestroy() override { seen().push_back(Runtime::current().isTearingDown()); }
 };
 
+class SparksOnDestroy : public Behaviour {
+  PLAT_COMPONENT(SparksOnDestroy, Behaviour)
+ public:
+  void onDestroy() override { Runtime::current().createObject("spark"); }
+};
+
+// An object a destroy callback makes while its scene goes away lives on in the scene loaded next,
+// and goes with that one in turn.
+TEST(Teardown, ObjectsMadeWhileASceneGoesAwayJoinTheNextScene) {
+  TestRuntime t;
+  t->scenes().registerScene("A", [](Runtime& rt) { rt.createObject("a")->addComponent<SparksOnDestroy>(); });
+  t->scenes().registerScene("B", [](Runtime& rt) { rt.createObject("b"); });
+  t->scenes().loadNow("A");
+  t->scenes().loadNow("B");
+  GameObject* spark = t->find("spark");
+  ASSERT_NE(spark, nullptr);
+  EXPECT_EQ(spark->scene(), &t->activeScene());
+  EXPECT_EQ(spark->transform().siblingIndex(), 0);
+  EXPECT_EQ(t->find("b")->transform().siblingIndex(), 1);
+  Ref<GameObject> held(spark);
+  t->scenes().loadNow("B");
+  EXPECT_FALSE(held);
+}
+
 TEST(Teardown, DestroyCallbacksSeeWhetherTheirSceneIsTornDownOrTheGameQuits) {
   seen().clear();
   {

@@ -156,6 +156,34 @@ TEST_F(Queries, MovedTransformsAreSeenWithoutAStep) {
   EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
 }
 
+// Queries see only what moved, but everything that did: a collider moved by its parent, one moved
+// while out of the world, and none that was moved and then destroyed before the next query.
+TEST_F(Queries, MovesThroughParentsAndWhileDisabledAreSeen) {
+  Runtime& rt = t.rt();
+  RaycastHit hit;
+  GameObject* arm = rt.createObject("arm");
+  GameObject* hand = makeSphere(rt, "hand", {0, 5, 0});
+  hand->transform().setParent(&arm->transform(), false);
+  ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 1, 0}, hit));
+  EXPECT_EQ(hit.collider->name(), "hand");
+  arm->transform().setPosition({0, 0, 6});
+  EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 1, 0}, hit));
+  ASSERT_TRUE(Physics::raycast({0, 5, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->name(), "hand");
+  EXPECT_NEAR(hit.distance, 5.5f, 1e-3f);
+  auto* sphere = hand->getComponent<SphereCollider>();
+  sphere->setEnabled(false);
+  arm->transform().setPosition({0, 0, 9});
+  sphere->setEnabled(true);
+  ASSERT_TRUE(Physics::raycast({0, 5, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 8.5f, 1e-3f);
+  GameObject* box = t->find("box");
+  box->transform().setPosition({0, 5, 3});
+  rt.destroyImmediate(box);
+  ASSERT_TRUE(Physics::raycast({0, 5, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(hit.collider->name(), "hand");
+}
+
 TEST_F(Queries, MeshColliderReadsTheMeshFilterAndBoundsFollowTheShape) {
   GameObject* cube = t->createObject("meshCube");
   cube->transform().setPosition({0, 0, 30});
