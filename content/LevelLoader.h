@@ -8,6 +8,7 @@
 // The level object is built inactive; the level flow activates the chosen one.
 #include <string>
 
+#include "content/LevelFile.h"
 #include "platform/math/Vec3.h"
 
 namespace plat {
@@ -18,7 +19,6 @@ class Transform;
 namespace Vantorel {
 class LevelManager;
 }
-class LevelFile;
 
 class LevelLoader {
  public:
@@ -35,6 +35,8 @@ class LevelLoader {
   /// Colour rush: the level stands in the XY plane facing the camera; the slot row above the model.
   static constexpr plat::Vec3 kRushSlotRow{0, 4.6f, 0};
   static constexpr plat::Vec3 kRushModelCentre{0, 1.2f, 1.5f};
+  /// Name part of the blocks a flat model turns about (every flat block is "Block_<n>" or "BigBlock_<n>").
+  static constexpr const char* kFlatPivotName = "Block";
 
   /// The level object, named `name`, inactive, under `parent`; its goal reports to `flow`.
   static plat::GameObject* build(plat::Runtime& rt, const LevelFile& level, const std::string& name,
@@ -44,6 +46,7 @@ class LevelLoader {
   static plat::Vec3 slotPosition(int i);
 
  private:
+  static plat::Vec3 flatCentre(const LevelFile::Model& model);
   static void addHoles(plat::Runtime& rt, plat::Transform& row, int shown, int hidden, bool layOutHere);
   // Colour rush: the cars on their poses, the chooser with the lane, its points and the exit.
   static void addColourRush(plat::Runtime& rt, const LevelFile& level, plat::GameObject& root, plat::Transform& cars);
