@@ -228,10 +228,14 @@ ContainerHolesHolder* ContainersManager::chooseNextContainer() {
   for (auto& m : movedContainers)
     if (m) moved.push_back(m->stackColor);
   auto in = [](const std::vector<StackColor>& v, StackColor c) { return std::find(v.begin(), v.end(), c) != v.end(); };
+  // A container the drone was sent for is its to bring, never the queue's.
+  const PauseManager* display = PauseManager::instance.get();
+  const ContainerHolesHolder* droneCargo =
+      display && display->IsSetContainer ? display->selectedContainer.get() : nullptr;
   std::vector<ContainerHolesHolder*> queue, fresh, outsideWindow;
   for (Transform* child : transform().children()) {
     auto* c = holderOf(child);
-    if (!c) continue;
+    if (!c || c == droneCargo) continue;
     queue.push_back(c);
     if (!in(lastFourColors, c->stackColor)) {
       outsideWindow.push_back(c);
@@ -253,7 +257,10 @@ void ContainersManager::MoveNextContainerToFinalPos() {
   }
   ContainerHolesHolder* next = chooseNextContainer();
   if (!next) {
-    plat::Log::error("ContainersManager: no container could be chosen from the queue");
+    if (transform().childCount() == 1 && PauseManager::instance && PauseManager::instance->IsSetContainer)
+      plat::Log::info("ContainersManager: the drone brings the last queued container");
+    else
+      plat::Log::error("ContainersManager: no container could be chosen from the queue");
     return;
   }
   Transform* slot = GetAvailableFinalPosition();

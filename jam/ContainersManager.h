@@ -101,6 +101,7 @@ class ContainersManager : public plat::Behaviour {
   void CheckWarningEffect();                        ///< shows or hides the buffer warning; withdraws the rescue offers once the row has room
   bool IsBufferRowFull() const;                     ///< the buffer row exists and has no free hole
   void WithdrawRescueOffers();                      ///< hides the buffer-full rescue offers
+  bool classicMode() const;  ///< flat or 3D: queued containers dock by themselves (not colour rush)
   bool IsParkingFull() const;                       ///< no slot to bring a container into
   bool CanFull();                                   ///< the fill booster has a container
   void CheckAutoFillFull();                         ///< the fill booster's effect
@@ -162,7 +163,6 @@ class ContainersManager : public plat::Behaviour {
   bool unlockPopupShown() const;
   void showFillHint();
 
-  bool classicMode() const;
   int unlockedSlotCount() const;
   bool isFullWith(std::vector<const plat::GameObject*> objects);  // IsFull over these objects and movedContainers
   bool refuseLateWork(const char* what) const;
