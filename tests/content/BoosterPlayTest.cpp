@@ -321,6 +321,27 @@ TEST_F(DroneLevel, ADeliveryAtCountZeroIsRefusedAndStoppingEarlyDisarms) {
   EXPECT_FALSE(hud().isDroneActive);
   EXPECT_FALSE(hud().IsSetContainer);
   EXPECT_EQ(Vantorel::GameData::DronePower(), 2) << "the unused drone comes back";
+  EXPECT_EQ(ContainersManager::instance->GetAvailableFinalPosition(), &slot(2)->transform())
+      << "the slot kept for the delivery is free again";
+}
+
+// At the start the queue docks a container into each open slot in turn; the drone sent for the last
+// queued container keeps its slot from the queue, and the queue never sends the drone's container.
+TEST_F(DroneLevel, TheQueueLeavesTheDronesSlotAndContainerAlone) {
+  Vantorel::GameData::SetDronePower(4);
+  startLevel(1, true);
+  arm();
+  plat::Ref<ContainerHolesHolder> cargo = queued.back();
+  cargo->onPointerTap();
+  ASSERT_TRUE(hud().IsSetContainer);
+  t.seconds(5.0f);
+  ContainersManager& m = *ContainersManager::instance;
+  EXPECT_TRUE(m.IsDocked(cargo.get())) << "the drone delivered it";
+  EXPECT_EQ(Vantorel::GameData::DronePower(), 3) << "spent, not refunded";
+  int docked = 0;
+  for (auto& c : queued) docked += c && m.IsDocked(c.get()) ? 1 : 0;
+  EXPECT_EQ(docked, 2) << "the queue filled the other open slot";
+  EXPECT_EQ(m.transform().childCount(), queued.size() - 2);
 }
 
 }  // namespace
