@@ -4,6 +4,7 @@
 
 #include "framework/DragRotate.h"
 #include "framework/GameData.h"
+#include "jam/ContainersManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -171,6 +172,9 @@ std::string TutorialHandler::PowerUpHintText(int index, bool colourRush) {
 
 void TutorialHandler::ShowPowerUpsTutorial() {
   if (!GameData::CanShowTutorial()) return;
+  // The last departure wins the level: no booster is left to teach on it.
+  const ContainersManager* cm = ContainersManager::instance.get();
+  if (cm && cm->movedContainers.empty() && !cm->HasNextContainerToMove()) return;
   if (powerUpIndex < boosterButtonCount()) {
     ShowPowerUpHelp(powerUpIndex);
     ++powerUpIndex;

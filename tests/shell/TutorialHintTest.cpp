@@ -42,6 +42,8 @@ class TutorialHint : public HudFixture {
     GameObject* pos2 = part("MessageBoxPos2", true);
     pos2->transform().setPosition(plat::Vec3(10, 20, 0));
     tut->messageBoxPos2 = pos2;
+    // A container still waits in the queue: the level is in play.
+    t->createObject("QueuedContainer", &ContainersManager::instance->transform());
   }
   std::vector<bool> covered() const {
     std::vector<bool> out;
@@ -165,6 +167,16 @@ TEST_F(TutorialHint, TheBarIsUncoveredOnceEveryHintWasShownOrTheTutorialIsDone) 
   EXPECT_FALSE(tut->isTutorialActive) << "no hints once the first level was won";
   tut->HideHand();
   EXPECT_EQ(covered(), std::vector<bool>(4, false));
+}
+
+TEST_F(TutorialHint, TheDepartureThatEmptiesTheLevelShowsNoHint) {
+  setUpTutorial();
+  while (ContainersManager::instance->transform().childCount() > 0)
+    t->destroyImmediate(&ContainersManager::instance->transform().child(0)->gameObject());
+  ASSERT_FALSE(ContainersManager::instance->HasNextContainerToMove());
+  tut->ShowPowerUpsTutorial();
+  EXPECT_FALSE(tut->isTutorialActive);
+  EXPECT_EQ(tut->powerUpIndex, 0) << "the hint is kept for a level that goes on";
 }
 
 TEST_F(TutorialHint, TheHandPulsesUntilTheStepEnds) {
