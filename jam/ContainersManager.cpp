@@ -969,8 +969,8 @@ bool ContainersManager::unlockPopupShown() const {
 }
 
 void ContainersManager::showFillHint() {
-  // The fill booster's hint belongs to the tutorial overlay; it is logged until the overlay shows it.
   plat::Log::info("ContainersManager: stuck: the fill booster is offered");
+  if (TutorialHandler::Instance) TutorialHandler::Instance->ShowPowerUpHelp(2);
 }
 
 void ContainersManager::CheckThereIsNextHole(float delay) {
@@ -1023,6 +1023,7 @@ plat::Routine ContainersManager::stuckCheckBody() {
   }
   if (lockedSlot && GameData::CanShowUnlockContainer()) {
     plat::Log::info("ContainersManager: stuck: the slot-unlock tutorial is shown");
+    if (tutorial) tutorial->ShowUnlockConatiner();
     GameData::CompleteUnlockContainer();
     co_return;
   }
