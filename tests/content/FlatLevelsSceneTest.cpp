@@ -135,6 +135,29 @@ TEST_F(FlatLevelFixture, TheModelTurnsFlatOnTheTableOnlyWhileDragged) {
   EXPECT_LT(largestMove(turned, heads()), 0.05f) << "the coasting ends and no idle turn follows";
 }
 
+// A block that drops out of a flat model leaves it; the model then turns about its remaining blocks,
+// whose centre glides to where the model stands.
+TEST_F(FlatLevelFixture, TheModelTurnsAboutTheBlocksLeftAfterOneDrops) {
+  plat::LogCapture log;
+  startLevel(1, true);
+  auto* turn = LevelManagerUnvuvudUze::instance->bigCubesHolder->getComponent<Vantorel::DragRotate>();
+  ASSERT_TRUE(turn);
+  t.seconds(0.5f);
+  std::vector<CubeWithScrews*> blocks = turn->gameObject().getComponentsInChildren<CubeWithScrews>();
+  ASSERT_EQ(blocks.size(), 3u);
+  CubeWithScrews& first = *blocks.front();
+  for (plat::Transform* spot : first.transform().children()) spot->gameObject().setActive(false);
+  first.TryToMakeCubeFall();
+  EXPECT_NE(first.transform().parent(), &turn->transform()) << "the dropped block left the model";
+  t.seconds(1.0f);
+  plat::Vec3 centre;
+  for (plat::Transform* b : turn->transform().children()) centre += b->position();
+  centre = centre / static_cast<float>(turn->transform().childCount());
+  EXPECT_EQ(turn->transform().childCount(), 2);
+  EXPECT_LT((centre - turn->startPosition).magnitude(), 1e-3f);
+  EXPECT_FALSE(log.contains("No valid children found for pivot calculation."));
+}
+
 TEST_F(FlatLevelFixture, AStoredIndexPastTheLevelsShowsNoLevelAndLogsIt) {
   plat::LogCapture log;
   plat::Prefs::setInt("Theme_select", 0);
