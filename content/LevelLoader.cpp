@@ -64,13 +64,12 @@ plat::Vec3 LevelLoader::flatCentre(const LevelFile::Model& model) {
   return n == 0 ? Vec3() : sum / static_cast<float>(n);
 }
 
-void LevelLoader::addBlocks(plat::Runtime& rt, const LevelFile& level, size_t modelIndex, Transform& model) {
+void LevelLoader::addBlocks(plat::Runtime& rt, const LevelFile& level, size_t modelIndex, Transform& model,
+                            const Vec3& origin) {
   GameObject* blockTemplate = JamTemplates::get(rt, JamTemplates::kBlock);
   GameObject* screwTemplate = JamTemplates::get(rt, JamTemplates::kScrew);
   if (!blockTemplate || !screwTemplate || modelIndex >= level.models.size()) return;
   const std::vector<LevelFile::Block>& blocks = level.models[modelIndex].blocks;
-  // A flat model stands at its blocks' centre; the file's positions are in the level's space.
-  const Vec3 offset = level.listsModels ? Vec3() : flatCentre(level.models[modelIndex]);
   // Spot names count over the whole level so every screw has its own name.
   size_t first = 0;
   for (size_t m = 0; m < modelIndex; ++m) first += level.models[m].blocks.size();
@@ -78,7 +77,7 @@ void LevelLoader::addBlocks(plat::Runtime& rt, const LevelFile& level, size_t mo
     const LevelFile::Block& entry = blocks[b];
     GameObject* block = rt.instantiate(*blockTemplate, &model, false);
     block->setName(entry.name);
-    block->transform().setLocalPosition(entry.position - offset);
+    block->transform().setLocalPosition(entry.position - origin);
     block->transform().setLocalEulerAngles(Vec3(0, entry.yaw, 0));
     block->getComponent<plat::MeshFilter>()->setSharedMesh(JamTemplates::boxMesh(entry.size));
     block->getComponent<plat::BoxCollider>()->setSize(entry.size);
@@ -180,13 +179,14 @@ GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const 
     // A flat level has one model lying on the table. It turns about the up axis while dragged, about
     // the centre of its blocks, and never by itself: a screw stays where the player last saw it.
     models = rt.createObject("Model", &root->transform());
-    models->transform().setLocalPosition(level.models.empty() ? Vec3() : flatCentre(level.models[0]));
+    const Vec3 centre = level.models.empty() ? Vec3() : flatCentre(level.models[0]);
+    models->transform().setLocalPosition(centre);
     auto* turn = models->addComponent<Vantorel::DragRotate>();
     turn->isFlatLevel = true;
     turn->autoRotationSpeed = 0;
     turn->zoomLevel = 0;  // the board keeps the size it was laid out at
     turn->includeObjectsWithNameIntoPivotCalculation = kFlatPivotName;
-    addBlocks(rt, level, 0, models->transform());
+    addBlocks(rt, level, 0, models->transform(), centre);
     switcher->models.emplace_back(models);
   } else {
     // Each model of a 3D level is a rotator whose blocks are its direct children.

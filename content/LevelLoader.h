@@ -50,6 +50,7 @@ class LevelLoader {
   static void addHoles(plat::Runtime& rt, plat::Transform& row, int shown, int hidden, bool layOutHere);
   // Colour rush: the cars on their poses, the chooser with the lane, its points and the exit.
   static void addColourRush(plat::Runtime& rt, const LevelFile& level, plat::GameObject& root, plat::Transform& cars);
-  // The blocks of one model with their screw spots, under `model`.
-  static void addBlocks(plat::Runtime& rt, const LevelFile& level, size_t modelIndex, plat::Transform& model);
+  // The blocks of one model with their screw spots, under `model`, which stands at `origin` of the level.
+  static void addBlocks(plat::Runtime& rt, const LevelFile& level, size_t modelIndex, plat::Transform& model,
+                        const plat::Vec3& origin = plat::Vec3());
 };
