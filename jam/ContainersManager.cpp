@@ -459,6 +459,21 @@ Transform* ContainersManager::GetFirstScrewByColor(const plat::Color& color) {
   return found;
 }
 
+Transform* ContainersManager::GetTutorialScrewByColor(const plat::Color& color) {
+  GetFirstScrewByColor(color);  // refreshes screwForJams
+  plat::Camera* cam = plat::Camera::main();
+  Transform* free = nullptr;
+  for (ScrewForJam* s : screwsOnModel()) {
+    if (s->thisColor() != color) continue;
+    if (IsVisibleToCamera(cam, &s->transform())) return &s->transform();
+    // A covered head refuses the only tap the step allows: such a screw is never the tutorial's.
+    auto* probe = s->getComponent<RayCastDetection>();
+    const bool covered = probe && probe->IsBlock();
+    if (!free && !covered) free = &s->transform();
+  }
+  return free;
+}
+
 bool ContainersManager::ColorExistsInSet(const std::vector<plat::Color>& set, const plat::Color& target,
                                          float tolerance) {
   return std::any_of(set.begin(), set.end(), [&](const plat::Color& c) {
@@ -490,9 +505,9 @@ void ContainersManager::ShowTutorialForNextContainer() {
   if (tutorialContainerIndex >= 0 && tutorialContainerIndex < static_cast<int>(movedContainers.size())) {
     ContainerHolesHolder* c = movedContainers[static_cast<size_t>(tutorialContainerIndex)].get();
     ++tutorialContainerIndex;
-    Transform* screw = c ? GetFirstScrewByColor(c->GetContainerColor()) : nullptr;
+    Transform* screw = c ? GetTutorialScrewByColor(c->GetContainerColor()) : nullptr;
     if (screw) tutorial->ShowHandOnScrew(screw);
-    else plat::Log::warning("ContainersManager: no screw on the model for the tutorial container");
+    else plat::Log::warning("ContainersManager: no free screw on the model for the tutorial container");
     return;
   }
   if (isRandomShown) {

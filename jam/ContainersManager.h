@@ -84,6 +84,9 @@ class ContainersManager : public plat::Behaviour {
   plat::Transform* GetContainerByColor(const plat::Color& color) const;    ///< first queued of that colour
   plat::Transform* GetContainerByStackColor(StackColor color) const;       ///< first queued of that index
   plat::Transform* GetFirstScrewByColor(const plat::Color& color);         ///< first screw on the model
+  /// The tutorial's screw of a colour: one the hand can point at now, else one whose head is free (a turn of
+  /// the model shows it); null when every screw of the colour is covered.
+  plat::Transform* GetTutorialScrewByColor(const plat::Color& color);
   static bool ColorExistsInSet(const std::vector<plat::Color>& set, const plat::Color& target, float tolerance);
   bool IsVisibleToCamera(plat::Camera* cam, plat::Transform* screw) const; ///< the hand may point at it
   bool IsDocked(const ContainerHolesHolder* container) const;      ///< parented directly under a slot

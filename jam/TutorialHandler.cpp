@@ -124,18 +124,23 @@ void TutorialHandler::ShowHandOnScrew(plat::Transform* screw) {
 
 plat::Routine TutorialHandler::RotateToShowScrew(plat::Ref<plat::Transform> screw,
                                                  plat::Ref<Vantorel::DragRotate> rotator) {
-  // The turn stops after one revolution: a screw no angle shows (covered, or
-  // outside the view) is pointed at where it is, so the step never locks the level.
+  // The turn stops after one revolution, and without a model rotation there is
+  // no turn: a screw no angle shows is pointed at where it is, so the step
+  // never locks the level.
   float turned = 0;
-  while (screw && rotator && turned < kMaxTurn && !IsVisibleToCamera(camera(), screw.get())) {
+  bool visible = screw && IsVisibleToCamera(camera(), screw.get());
+  while (screw && rotator && !visible && turned < kMaxTurn) {
     const float step = std::min(kTurnSpeed * plat::Time::deltaTime(), kMaxTurn - turned);
     rotator->transform().rotate(plat::Vec3::up(), step, plat::Space::World);
     turned += step;
     co_await plat::nextFrame();
+    visible = screw && IsVisibleToCamera(camera(), screw.get());
   }
   if (!screw) co_return;
-  if (!rotator) plat::Log::warning("TutorialHandler: the tutorial screw has no model rotation; pointing without turning");
-  else if (turned >= kMaxTurn) plat::Log::warning("TutorialHandler: the tutorial screw stays hidden after a full turn");
+  if (!visible && !rotator)
+    plat::Log::warning("TutorialHandler: the tutorial screw is hidden and has no model rotation; pointing without turning");
+  else if (!visible)
+    plat::Log::warning("TutorialHandler: the tutorial screw stays hidden after a full turn");
   if (currentScrew.get() == screw.get()) ShowHandTap(screw.get());
 }
 
@@ -151,6 +156,8 @@ void TutorialHandler::CloseRotactionHelp() {
   GameData::RotateHelpComplete();
   if (!GameData::CanShowTutorial() && AdController::instance)
     AdController::instance->ShowBannerAd(AdController::BannerPosition::Bottom);
+  // A booster hint that came while the help showed follows it.
+  runNextQueued();
 }
 
 std::string TutorialHandler::Highlight(const std::string& text, const std::string& hexColor) {
@@ -265,12 +272,15 @@ void TutorialHandler::HideHand() {
   currentScrew.reset();
   PauseManager* d = display();
   if (d && powerUpIndex >= boosterButtonCount()) d->ActiveAllPowerUps();
-  if (!tutorialQueue.empty()) {
-    Action next = std::move(tutorialQueue.front());
-    tutorialQueue.pop_front();
-    if (next) next();
-  }
+  runNextQueued();
   if (d && !GameData::CanShowTutorial()) d->ActiveAllPowerUps();
+}
+
+void TutorialHandler::runNextQueued() {
+  if (tutorialQueue.empty()) return;
+  Action next = std::move(tutorialQueue.front());
+  tutorialQueue.pop_front();
+  if (next) next();
 }
 
 void TutorialHandler::EnqueueTutorial(Action action) {

@@ -65,7 +65,7 @@ class TutorialHandler : public plat::Behaviour {
   void HideCasesTutorial();                   ///< ends the colour-rush step (first drive)
   void ShowHandOnScrew(plat::Transform* screw);  ///< a screw step: only this screw may be tapped
   void ShowRotactionHelp();                   ///< shows the turning help
-  void CloseRotactionHelp();                  ///< its button: hides it and stores it as seen
+  void CloseRotactionHelp();                  ///< its button: hides it, stores it as seen, runs the next queued step
   void ShowPowerUpsTutorial();                ///< queues the next booster hint while the first level is taught
   void ShowPowerUpHelp(int index);            ///< queues the hint for booster button index
   void ShowPowerUp(const std::string& message, int index);  ///< shows a booster hint: only that button usable
@@ -100,6 +100,7 @@ class TutorialHandler : public plat::Behaviour {
   static void show(const plat::Ref<plat::GameObject>& g, bool on);
   void pointAt(const plat::Vec3& handPos, const plat::Vec3& holePos);
   void stopHandTweens();
+  void runNextQueued();  // takes the oldest waiting step and runs it
   static plat::Camera* camera();
   plat::Tween handMove_, holeMove_, handPulse_;
   plat::RoutineHandle turn_;

@@ -1,6 +1,7 @@
-// The tutorial's screw step: the model turns until the screw shows, the hand
-// then points at it, and a screw no turn can show is pointed at after one
-// revolution (or at once without a model rotation) so the level never locks.
+// The tutorial's screw step: the container manager picks a screw the player
+// can tap, the model turns until the screw shows, the hand then points at it,
+// and a screw no turn can show is pointed at after one revolution (or at once
+// without a model rotation) so the level never locks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +26,12 @@ class TutorialScrewStep : public ScrewLevel {
     tutorial->moveHole = circle;
   }
   bool handShown() const { return hand->activeInHierarchy(); }
+  /// A box in the model; a name with "Big" in it covers a screw head it reaches.
+  void wall(const std::string& name, Vec3 pos, Vec3 size) {
+    plat::GameObject* g = t->createObject(name, &model->transform());
+    g->transform().setPosition(pos);
+    g->addComponent<plat::BoxCollider>()->setSize(size);
+  }
   float modelYaw() const { return model->transform().eulerAngles().y; }
 
   plat::GameObject* hand = nullptr;
@@ -122,6 +129,58 @@ TEST_F(TutorialScrewStep, TheThirdScrewStepPointsAtTheBufferRow) {
   EXPECT_EQ(tutorial->messageText->text(), "Different colored screws are stored here.");
   EXPECT_FALSE(holes->activeSelf());
   EXPECT_TRUE(buffer->activeSelf());
+}
+
+// Red screws of three kinds: in view; on the far side of a cover (a turn shows it); and with a "Big" plate
+// over its head, which refuses every tap.
+enum class RedScrew { Visible, BehindCover, HeadCovered };
+
+struct PickCase {
+  const char* name;
+  std::vector<RedScrew> screws;  // in model order
+  int picked;                    // index of the tutorial's screw, -1 for none
+};
+
+TEST_F(TutorialScrewStep, TheContainersStepPicksAScrewThePlayerCanTap) {
+  const PickCase cases[] = {
+      {"a visible screw before a hidden one", {RedScrew::BehindCover, RedScrew::Visible}, 1},
+      {"a visible screw before a covered one", {RedScrew::HeadCovered, RedScrew::Visible}, 1},
+      {"a screw a turn shows before a covered one", {RedScrew::HeadCovered, RedScrew::BehindCover}, 1},
+      {"no screw that can be tapped", {RedScrew::HeadCovered}, -1},
+  };
+  int round = 0;
+  for (const PickCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (plat::Transform* child : model->transform().children()) t->destroy(&child->gameObject());
+    for (auto& docked : manager->movedContainers)
+      if (docked) t->destroy(&docked->gameObject());
+    manager->movedContainers.clear();
+    manager->containers.clear();
+    manager->tutorialContainerIndex = 0;
+    tutorial->HideHand();
+    t.frame();
+    plat::Prefs::setString("Tutoriallevel1Flat", "false");
+    std::vector<ScrewForJam*> reds;
+    for (size_t i = 0; i < c.screws.size(); ++i) {
+      const float x = 2.0f * static_cast<float>(i) - 1.0f;
+      const std::string name = "Block" + std::to_string(round) + "_" + std::to_string(i);
+      const float z = c.screws[i] == RedScrew::BehindCover ? 1.5f : 0.0f;
+      reds.push_back(screwOf(makeBlock(name, Vec3(x, 0, z), {StackColor::Red}), 0));
+      if (c.screws[i] == RedScrew::BehindCover) wall("Cover", Vec3(x, 0, 0.5f), Vec3(1.5f, 1.5f, 0.2f));
+      if (c.screws[i] == RedScrew::HeadCovered) wall("BigPlate", Vec3(x, 0, -0.9f), Vec3(0.6f, 0.6f, 0.2f));
+    }
+    ++round;
+    dock(StackColor::Red);
+    plat::LogCapture log;
+    manager->ShowTutorialForNextContainer();
+    if (c.picked < 0) {
+      EXPECT_FALSE(tutorial->isTutorialActive) << "no step that would lock the level";
+      EXPECT_TRUE(log.contains("no free screw on the model for the tutorial container"));
+      continue;
+    }
+    ASSERT_TRUE(tutorial->isTutorialActive);
+    EXPECT_EQ(tutorial->currentScrew.get(), &reds[static_cast<size_t>(c.picked)]->transform());
+  }
 }
 
 }  // namespace

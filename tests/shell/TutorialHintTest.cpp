@@ -150,6 +150,22 @@ TEST_F(TutorialHint, HintsRequestedDuringAStepFollowInRequestOrderWithOnlyTheirB
   EXPECT_TRUE(covered()[0]) << "two hints are still to come: the bar is not uncovered yet";
 }
 
+TEST_F(TutorialHint, AHintThatCameDuringTheTurningHelpShowsWhenItCloses) {
+  setUpTutorial();
+  GameObject* help = t->createObject("RotateHelp", &tut->transform());
+  tut->rotactionMessage = help;
+  tut->ShowRotactionHelp();
+  tut->ShowPowerUpsTutorial();
+  EXPECT_TRUE(help->activeSelf());
+  EXPECT_EQ(tut->tutorialQueue.size(), 1u);
+  tut->CloseRotactionHelp();
+  EXPECT_FALSE(help->activeSelf());
+  EXPECT_TRUE(tut->isTutorialActive);
+  EXPECT_TRUE(tut->tutorialQueue.empty());
+  EXPECT_EQ(message(), "Use <color=#FFE261>Hammer</color> PowerUp");
+  EXPECT_EQ(covered(), (std::vector<bool>{false, true, true, true}));
+}
+
 TEST_F(TutorialHint, TheBarIsUncoveredOnceEveryHintWasShownOrTheTutorialIsDone) {
   setUpTutorial();
   for (int i = 0; i < 4; ++i) {
