@@ -113,7 +113,8 @@ GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const 
   // Container queue: the manager's own children, in file order.
   GameObject* managerObj = rt.createObject("ContainersManager", &root->transform());
   auto* manager = managerObj->addComponent<ContainersManager>();
-  managerObj->transform().setLocalPosition(Vec3(0, 0, LevelLoader::kContainerStartZ + 2));
+  // A flat level's queue waits in view above the slots, where the drone can be sent to it.
+  managerObj->transform().setLocalPosition(Vec3(0, 0, kind == Kind::Flat ? kFlatQueueZ : kContainerStartZ + 2));
   GameObject* containerTemplate = JamTemplates::get(rt, JamTemplates::kContainer);
   for (size_t i = 0; i < level.containers.size() && containerTemplate; ++i) {
     const LevelFile::Container& entry = level.containers[i];

@@ -30,6 +30,7 @@ class LevelLoader {
   static constexpr float kBufferRowZ = 4.1f;      ///< buffer holes
   static constexpr float kBufferSpacing = 0.45f;
   static constexpr float kContainerStartZ = 9.5f; ///< where containers slide in from
+  static constexpr float kFlatQueueZ = 6.6f;      ///< where the first waiting container stands
   /// Where a 3D model's rotator stands (its blocks' centre glides here).
   static constexpr plat::Vec3 kModelCentre{0, 1.3f, -1.6f};
   /// Colour rush: the level stands in the XY plane facing the camera; the slot row above the model.

@@ -325,6 +325,22 @@ TEST_F(DroneLevel, ADeliveryAtCountZeroIsRefusedAndStoppingEarlyDisarms) {
       << "the slot kept for the delivery is free again";
 }
 
+// A flat level's waiting containers stand in view above the slots: the armed drone is sent by a tap on one.
+TEST_F(DroneLevel, AWaitingContainerIsInViewAndATapOnItSendsTheDrone) {
+  startWithFreeSlot();
+  arm();
+  for (auto& c : queued) {
+    if (!c || c->transform().parent() != &ContainersManager::instance->transform()) continue;
+    const plat::Vec3 vp = plat::Camera::main()->worldToViewportPoint(c->transform().position());
+    EXPECT_TRUE(vp.x > 0 && vp.x < 1 && vp.y > 0 && vp.y < 1 && vp.z > 0) << c->name() << " is out of view";
+  }
+  ContainerHolesHolder* c = queuedContainer();
+  ASSERT_TRUE(c);
+  tapAt(screenOf(c->transform().position()));
+  EXPECT_TRUE(hud().IsSetContainer);
+  EXPECT_EQ(hud().selectedContainer.get(), c);
+}
+
 // At the start the queue docks a container into each open slot in turn; the drone sent for the last
 // queued container keeps its slot from the queue, and the queue never sends the drone's container.
 TEST_F(DroneLevel, TheQueueLeavesTheDronesSlotAndContainerAlone) {
