@@ -1,9 +1,9 @@
 // End to end: the shipped input scripts for the boosters and the rescues,
 // replayed at the game's own seed and frame rate into a level a returning
-// player opens: a 3D level won with the hammer, the cleaner, the drill and the
-// drone; a flat level whose full buffer row offers the slot rescue, which is
-// declined and fails the level; and the same offer taken by a rewarded video,
-// after which the level is won.
+// player opens: a flat and a 3D level won with the hammer, the cleaner, the
+// drill and the drone; a flat level whose full buffer row offers the slot
+// rescue, which is declined and fails the level; and the same offer taken by
+// a rewarded video, after which the level is won.
 #include "ThreeDLevelFixture.h"
 
 #include "app/InputScript.h"
@@ -63,7 +63,8 @@ TEST_P(ShippedScript, ReachesItsResultWithTheBoostersAndRescuesItNames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ShippedScript,
-                         ::testing::Values(ScriptCase{"3d_2_boosters_win.txt", 1, 2, true, 0, 0, 0, 3, 0, false},
+                         ::testing::Values(ScriptCase{"flat_3_boosters_win.txt", 0, 3, true, 0, 0, 0, 3, 0, false},
+                                           ScriptCase{"3d_2_boosters_win.txt", 1, 2, true, 0, 0, 0, 3, 0, false},
                                            ScriptCase{"flat_1_buffer_fail.txt", 0, 1, false, 1, 1, 1, 4, 0, false},
                                            ScriptCase{"flat_1_rescue_win.txt", 0, 1, true, 1, 1, 1, 4, 1, true}),
                          [](const auto& info) {
