@@ -241,7 +241,10 @@ void TutorialHandler::pointAt(const plat::Vec3& handPos, const plat::Vec3& holeP
 void TutorialHandler::ShowHandTap(const plat::Ref<plat::GameObject>& uiTarget) {
   if (!uiTarget) return;
   const plat::Vec3 p = uiTarget->transform().position();
-  pointAt(p - plat::Vec3(0, kHandDrop, 0), p);
+  // The drop is in the overlay canvas's units: scaled by the hand's parent into screen pixels.
+  const plat::Transform* parent = hand ? hand->transform().parent() : nullptr;
+  const float scale = parent ? parent->lossyScale().y : 1.0f;
+  pointAt(p - plat::Vec3(0, kHandDrop * scale, 0), p);
 }
 
 void TutorialHandler::ShowHandTap(plat::Transform* target3D) {
