@@ -51,7 +51,21 @@ void LevelLoader::addHoles(plat::Runtime& rt, Transform& row, int shown, int hid
   }
 }
 
-void LevelLoader::addBlocks(plat::Runtime& rt, const LevelFile& level, size_t modelIndex, Transform& model) {
+// Centre of the blocks a flat model turns about: the model stands there, so the pivot its rotator
+// finds at start is where it already stands and nothing glides.
+plat::Vec3 LevelLoader::flatCentre(const LevelFile::Model& model) {
+  Vec3 sum;
+  int n = 0;
+  for (const LevelFile::Block& b : model.blocks) {
+    if (b.name.find(kFlatPivotName) == std::string::npos) continue;
+    sum += b.position;
+    ++n;
+  }
+  return n == 0 ? Vec3() : sum / static_cast<float>(n);
+}
+
+void LevelLoader::addBlocks(plat::Runtime& rt, const LevelFile& level, size_t modelIndex, Transform& model,
+                            const Vec3& origin) {
   GameObject* blockTemplate = JamTemplates::get(rt, JamTemplates::kBlock);
   GameObject* screwTemplate = JamTemplates::get(rt, JamTemplates::kScrew);
   if (!blockTemplate || !screwTemplate || modelIndex >= level.models.size()) return;
@@ -63,7 +77,7 @@ void LevelLoader::addBlocks(plat::Runtime& rt, const LevelFile& level, size_t mo
     const LevelFile::Block& entry = blocks[b];
     GameObject* block = rt.instantiate(*blockTemplate, &model, false);
     block->setName(entry.name);
-    block->transform().setLocalPosition(entry.position);
+    block->transform().setLocalPosition(entry.position - origin);
     block->transform().setLocalEulerAngles(Vec3(0, entry.yaw, 0));
     block->getComponent<plat::MeshFilter>()->setSharedMesh(JamTemplates::boxMesh(entry.size));
     block->getComponent<plat::BoxCollider>()->setSize(entry.size);
@@ -99,7 +113,8 @@ GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const 
   // Container queue: the manager's own children, in file order.
   GameObject* managerObj = rt.createObject("ContainersManager", &root->transform());
   auto* manager = managerObj->addComponent<ContainersManager>();
-  managerObj->transform().setLocalPosition(Vec3(0, 0, LevelLoader::kContainerStartZ + 2));
+  // A flat level's queue waits in view above the slots, where the drone can be sent to it.
+  managerObj->transform().setLocalPosition(Vec3(0, 0, kind == Kind::Flat ? kFlatQueueZ : kContainerStartZ + 2));
   GameObject* containerTemplate = JamTemplates::get(rt, JamTemplates::kContainer);
   for (size_t i = 0; i < level.containers.size() && containerTemplate; ++i) {
     const LevelFile::Container& entry = level.containers[i];
@@ -162,9 +177,17 @@ GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const 
   screwsLeft->nonColoredHolesHolder = buffer;
   GameObject* models = nullptr;
   if (kind == Kind::Flat) {
-    // A flat level has one model lying on the table.
+    // A flat level has one model lying on the table. It turns about the up axis while dragged, about
+    // the centre of its blocks, and never by itself: a screw stays where the player last saw it.
     models = rt.createObject("Model", &root->transform());
-    addBlocks(rt, level, 0, models->transform());
+    const Vec3 centre = level.models.empty() ? Vec3() : flatCentre(level.models[0]);
+    models->transform().setLocalPosition(centre);
+    auto* turn = models->addComponent<Vantorel::DragRotate>();
+    turn->isFlatLevel = true;
+    turn->autoRotationSpeed = 0;
+    turn->zoomLevel = 0;  // the board keeps the size it was laid out at
+    turn->includeObjectsWithNameIntoPivotCalculation = kFlatPivotName;
+    addBlocks(rt, level, 0, models->transform(), centre);
     switcher->models.emplace_back(models);
   } else {
     // Each model of a 3D level is a rotator whose blocks are its direct children.

@@ -11,6 +11,7 @@
 #include "content/ShellScene.h"
 #include "framework/LevelManager.h"
 #include "framework/SoundsManagerForTemplate.h"
+#include "jam/ContainersManager.h"
 #include "jam/TutorialHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -89,7 +90,7 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
 
   PauseManager* hud = LevelHud::build(rt, *cam);
   flow->gameui = hud->LevelUi.get();
-  buildTutorial(rt, setup, hud->transform());
+  buildTutorial(rt, setup, hud->transform(), *flow, *cam);
   buildPraise(rt);
 
   // Result panels and their labels, above everything else.
@@ -142,7 +143,8 @@ void LevelScene::buildPraise(plat::Runtime& rt) {
 }
 
 // Tutorial overlay: nothing in it takes touches except its buttons, so taps reach the screws.
-void LevelScene::buildTutorial(plat::Runtime& rt, const Setup& setup, plat::Transform& canvas) {
+void LevelScene::buildTutorial(plat::Runtime& rt, const Setup& setup, plat::Transform& canvas,
+                               const Vantorel::LevelManager& flow, const plat::Camera& cam) {
   const float w = SceneUi::kWidth;
   const float h = SceneUi::kHeight;
   const Vec2 yes(w / 2, h * 0.45f);
@@ -168,6 +170,17 @@ void LevelScene::buildTutorial(plat::Runtime& rt, const Setup& setup, plat::Tran
   for (const auto& g : {tutorial->hideArea, tutorial->hand, tutorial->moveHole, tutorial->holeContainers,
                         tutorial->nonColorHoles, tutorial->messageBox})
     g->setActive(false);
+  // Booster hints raise the message box just above the booster bar, clear of the pointing hand.
+  tutorial->messageBoxPos2 = SceneUi::node(rt, "MessageBoxPos2", overlay->transform(),
+                                           Vec2(w / 2, LevelHud::kBarY + LevelHud::kButtonSize + 180), Vec2(w * 0.8f, 200));
+  // Colour rush: the hand points at the first waiting car of the first level, where a new player starts.
+  if (setup.kind == LevelLoader::Kind::ColourRush && !flow.levelModels.empty() && flow.levelModels.front()) {
+    const auto* cm = flow.levelModels.front()->getComponentInChildren<ContainersManager>(true);
+    if (cm && cm->transform().childCount() > 0) {
+      const plat::Vec3 p = cam.worldToScreenPoint(cm->transform().child(0)->position());
+      tutorial->containerPoint = SceneUi::node(rt, "ContainerPoint", overlay->transform(), Vec2(p.x, p.y), Vec2(160, 160));
+    }
+  }
   tutorial->introPage = LevelHud::popup(rt, "IntroPage", tutorialObj->transform(), setup.introText);
   SceneUi::button(rt, "PlayButton", tutorial->introPage->transform(), yes, "Play", tutorial,
                   &TutorialHandler::CloseIntro);

@@ -12,6 +12,9 @@ namespace plat {
 class Camera;
 class Runtime;
 }  // namespace plat
+namespace Vantorel {
+class LevelManager;
+}
 class LevelFile;
 
 class LevelScene {
@@ -32,6 +35,7 @@ class LevelScene {
 
  private:
   static plat::Camera* buildCamera(plat::Runtime& rt, const Setup& setup);
-  static void buildTutorial(plat::Runtime& rt, const Setup& setup, plat::Transform& canvas);
+  static void buildTutorial(plat::Runtime& rt, const Setup& setup, plat::Transform& canvas,
+                            const Vantorel::LevelManager& flow, const plat::Camera& cam);
   static void buildPraise(plat::Runtime& rt);
 };

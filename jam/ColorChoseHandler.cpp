@@ -7,6 +7,7 @@
 #include "jam/ContainerHolesHolder.h"
 #include "jam/ContainerLock.h"
 #include "jam/ContainersManager.h"
+#include "jam/TutorialHandler.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -215,7 +216,8 @@ void ColorChoseHandler::MoveCarToTargetSmooth(Transform* car, const std::string&
     plat::GameObject* fx = gameObject().runtime().instantiate(*wheelEffect, car, false);
     if (container) container->wheelEffect = fx;
   }
-  // The colour-rush tutorial step ends with the first drive (the overlay's step is not built yet).
+  // The colour-rush tutorial step ends with the first drive.
+  if (TutorialHandler::Instance) TutorialHandler::Instance->HideCasesTutorial();
   selectedContainers.emplace_back(car);
   currentMoving.emplace_back(car);
   cm->StopCheckAll();

@@ -228,10 +228,14 @@ ContainerHolesHolder* ContainersManager::chooseNextContainer() {
   for (auto& m : movedContainers)
     if (m) moved.push_back(m->stackColor);
   auto in = [](const std::vector<StackColor>& v, StackColor c) { return std::find(v.begin(), v.end(), c) != v.end(); };
+  // A container the drone was sent for is its to bring, never the queue's.
+  const PauseManager* display = PauseManager::instance.get();
+  const ContainerHolesHolder* droneCargo =
+      display && display->IsSetContainer ? display->selectedContainer.get() : nullptr;
   std::vector<ContainerHolesHolder*> queue, fresh, outsideWindow;
   for (Transform* child : transform().children()) {
     auto* c = holderOf(child);
-    if (!c) continue;
+    if (!c || c == droneCargo) continue;
     queue.push_back(c);
     if (!in(lastFourColors, c->stackColor)) {
       outsideWindow.push_back(c);
@@ -253,7 +257,10 @@ void ContainersManager::MoveNextContainerToFinalPos() {
   }
   ContainerHolesHolder* next = chooseNextContainer();
   if (!next) {
-    plat::Log::error("ContainersManager: no container could be chosen from the queue");
+    if (transform().childCount() == 1 && PauseManager::instance && PauseManager::instance->IsSetContainer)
+      plat::Log::info("ContainersManager: the drone brings the last queued container");
+    else
+      plat::Log::error("ContainersManager: no container could be chosen from the queue");
     return;
   }
   Transform* slot = GetAvailableFinalPosition();
@@ -452,6 +459,21 @@ Transform* ContainersManager::GetFirstScrewByColor(const plat::Color& color) {
   return found;
 }
 
+Transform* ContainersManager::GetTutorialScrewByColor(const plat::Color& color) {
+  GetFirstScrewByColor(color);  // refreshes screwForJams
+  plat::Camera* cam = plat::Camera::main();
+  Transform* free = nullptr;
+  for (ScrewForJam* s : screwsOnModel()) {
+    if (s->thisColor() != color) continue;
+    if (IsVisibleToCamera(cam, &s->transform())) return &s->transform();
+    // A covered head refuses the only tap the step allows: such a screw is never the tutorial's.
+    auto* probe = s->getComponent<RayCastDetection>();
+    const bool covered = probe && probe->IsBlock();
+    if (!free && !covered) free = &s->transform();
+  }
+  return free;
+}
+
 bool ContainersManager::ColorExistsInSet(const std::vector<plat::Color>& set, const plat::Color& target,
                                          float tolerance) {
   return std::any_of(set.begin(), set.end(), [&](const plat::Color& c) {
@@ -483,9 +505,9 @@ void ContainersManager::ShowTutorialForNextContainer() {
   if (tutorialContainerIndex >= 0 && tutorialContainerIndex < static_cast<int>(movedContainers.size())) {
     ContainerHolesHolder* c = movedContainers[static_cast<size_t>(tutorialContainerIndex)].get();
     ++tutorialContainerIndex;
-    Transform* screw = c ? GetFirstScrewByColor(c->GetContainerColor()) : nullptr;
+    Transform* screw = c ? GetTutorialScrewByColor(c->GetContainerColor()) : nullptr;
     if (screw) tutorial->ShowHandOnScrew(screw);
-    else plat::Log::warning("ContainersManager: no screw on the model for the tutorial container");
+    else plat::Log::warning("ContainersManager: no free screw on the model for the tutorial container");
     return;
   }
   if (isRandomShown) {
@@ -962,8 +984,8 @@ bool ContainersManager::unlockPopupShown() const {
 }
 
 void ContainersManager::showFillHint() {
-  // The fill booster's hint belongs to the tutorial overlay; it is logged until the overlay shows it.
   plat::Log::info("ContainersManager: stuck: the fill booster is offered");
+  if (TutorialHandler::Instance) TutorialHandler::Instance->ShowPowerUpHelp(2);
 }
 
 void ContainersManager::CheckThereIsNextHole(float delay) {
@@ -1016,6 +1038,7 @@ plat::Routine ContainersManager::stuckCheckBody() {
   }
   if (lockedSlot && GameData::CanShowUnlockContainer()) {
     plat::Log::info("ContainersManager: stuck: the slot-unlock tutorial is shown");
+    if (tutorial) tutorial->ShowUnlockConatiner();
     GameData::CompleteUnlockContainer();
     co_return;
   }

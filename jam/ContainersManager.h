@@ -84,6 +84,9 @@ class ContainersManager : public plat::Behaviour {
   plat::Transform* GetContainerByColor(const plat::Color& color) const;    ///< first queued of that colour
   plat::Transform* GetContainerByStackColor(StackColor color) const;       ///< first queued of that index
   plat::Transform* GetFirstScrewByColor(const plat::Color& color);         ///< first screw on the model
+  /// The tutorial's screw of a colour: one the hand can point at now, else one whose head is free (a turn of
+  /// the model shows it); null when every screw of the colour is covered.
+  plat::Transform* GetTutorialScrewByColor(const plat::Color& color);
   static bool ColorExistsInSet(const std::vector<plat::Color>& set, const plat::Color& target, float tolerance);
   bool IsVisibleToCamera(plat::Camera* cam, plat::Transform* screw) const; ///< the hand may point at it
   bool IsDocked(const ContainerHolesHolder* container) const;      ///< parented directly under a slot
@@ -101,6 +104,7 @@ class ContainersManager : public plat::Behaviour {
   void CheckWarningEffect();                        ///< shows or hides the buffer warning; withdraws the rescue offers once the row has room
   bool IsBufferRowFull() const;                     ///< the buffer row exists and has no free hole
   void WithdrawRescueOffers();                      ///< hides the buffer-full rescue offers
+  bool classicMode() const;  ///< flat or 3D: queued containers dock by themselves (not colour rush)
   bool IsParkingFull() const;                       ///< no slot to bring a container into
   bool CanFull();                                   ///< the fill booster has a container
   void CheckAutoFillFull();                         ///< the fill booster's effect
@@ -162,7 +166,6 @@ class ContainersManager : public plat::Behaviour {
   bool unlockPopupShown() const;
   void showFillHint();
 
-  bool classicMode() const;
   int unlockedSlotCount() const;
   bool isFullWith(std::vector<const plat::GameObject*> objects);  // IsFull over these objects and movedContainers
   bool refuseLateWork(const char* what) const;

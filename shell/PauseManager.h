@@ -26,6 +26,7 @@ class RectTransform;
 class Text;
 }  // namespace plat
 class ContainerHolesHolder;
+class ContainersManager;
 
 class PauseManager : public plat::Behaviour {
   PLAT_COMPONENT(PauseManager, plat::Behaviour)
@@ -267,6 +268,9 @@ class PauseManager : public plat::Behaviour {
 
   plat::RoutineHandle droneRoutine_;  // the running delivery
   bool droneCharged_ = false;        // the running delivery took a drone from the count
+  plat::Ref<plat::Transform> droneSlot_;  // classic modes: the slot kept for the running delivery
+  void keepDroneSlot(ContainersManager& cm, plat::Transform& slot);  // keeps the slot from the queue
+  void releaseDroneSlot();                                           // gives the kept slot back
   std::minstd_rand droneRandom_{7};  // sideways swing of the drone's flights
   int countsListener_ = 0;           // id of the GameData::CountsChanged listener, 0 when none
   mutable bool areaWarned_ = false;  // the missing model-turning area was reported

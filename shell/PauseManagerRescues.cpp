@@ -14,6 +14,7 @@
 #include "jam/TutorialHandler.h"
 #include "platform/base/Log.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RefVector.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -232,6 +233,7 @@ void PauseManager::SelectContainerForDrone(ContainerHolesHolder* container) {
     return;  // still armed: another tap may find a slot later
   }
   IsSetContainer = true;
+  keepDroneSlot(*cm, *cm->GetAvailableFinalPosition());
   hide(droneTipPopUp);
   hide(droneTipMessage);
   if (!free) GameData::AddBoosters(storedKey(PowerUpsType::drone), -1);
@@ -243,7 +245,22 @@ void PauseManager::SelectContainerForDrone(ContainerHolesHolder* container) {
   droneRoutine_ = startRoutine(MoveDroneToContainer(plat::Ref<ContainerHolesHolder>(container)));
 }
 
+// Classic modes dock queued containers into any free slot: a delivery keeps its slot until the drop.
+void PauseManager::keepDroneSlot(ContainersManager& cm, plat::Transform& slot) {
+  releaseDroneSlot();
+  if (!cm.classicMode()) return;
+  droneSlot_ = &slot;
+  cm.reservedFinalPositions.emplace_back(&slot);
+}
+
+void PauseManager::releaseDroneSlot() {
+  if (droneSlot_ && ContainersManager::instance)
+    plat::refsErase(ContainersManager::instance->reservedFinalPositions, droneSlot_.get());
+  droneSlot_.reset();
+}
+
 void PauseManager::endDelivery() {
+  releaseDroneSlot();
   isDroneActive = false;
   IsSetContainer = false;
   droneCharged_ = false;
@@ -310,10 +327,14 @@ plat::Routine PauseManager::MoveDroneToContainer(plat::Ref<ContainerHolesHolder>
                               &drone->transform()),
                2.5f);
   co_await plat::wait(0.5f);
+  // The drop point: the free slot now (the kept one, unless it was locked meanwhile), kept for the flight.
+  releaseDroneSlot();
   ContainersManager* cm = ContainersManager::instance.get();
   plat::Transform* slot = cm ? cm->GetAvailableFinalPosition() : nullptr;
   if (slot && container && drone) {
+    keepDroneSlot(*cm, *slot);
     co_await flyDrone(at(*slot), 1.5f, 1.2f, 0);
+    releaseDroneSlot();
     cm = ContainersManager::instance.get();
   }
   if (!container) {

@@ -321,6 +321,43 @@ TEST_F(DroneLevel, ADeliveryAtCountZeroIsRefusedAndStoppingEarlyDisarms) {
   EXPECT_FALSE(hud().isDroneActive);
   EXPECT_FALSE(hud().IsSetContainer);
   EXPECT_EQ(Vantorel::GameData::DronePower(), 2) << "the unused drone comes back";
+  EXPECT_EQ(ContainersManager::instance->GetAvailableFinalPosition(), &slot(2)->transform())
+      << "the slot kept for the delivery is free again";
+}
+
+// A flat level's waiting containers stand in view above the slots: the armed drone is sent by a tap on one.
+TEST_F(DroneLevel, AWaitingContainerIsInViewAndATapOnItSendsTheDrone) {
+  startWithFreeSlot();
+  arm();
+  for (auto& c : queued) {
+    if (!c || c->transform().parent() != &ContainersManager::instance->transform()) continue;
+    const plat::Vec3 vp = plat::Camera::main()->worldToViewportPoint(c->transform().position());
+    EXPECT_TRUE(vp.x > 0 && vp.x < 1 && vp.y > 0 && vp.y < 1 && vp.z > 0) << c->name() << " is out of view";
+  }
+  ContainerHolesHolder* c = queuedContainer();
+  ASSERT_TRUE(c);
+  tapAt(screenOf(c->transform().position()));
+  EXPECT_TRUE(hud().IsSetContainer);
+  EXPECT_EQ(hud().selectedContainer.get(), c);
+}
+
+// At the start the queue docks a container into each open slot in turn; the drone sent for the last
+// queued container keeps its slot from the queue, and the queue never sends the drone's container.
+TEST_F(DroneLevel, TheQueueLeavesTheDronesSlotAndContainerAlone) {
+  Vantorel::GameData::SetDronePower(4);
+  startLevel(1, true);
+  arm();
+  plat::Ref<ContainerHolesHolder> cargo = queued.back();
+  cargo->onPointerTap();
+  ASSERT_TRUE(hud().IsSetContainer);
+  t.seconds(5.0f);
+  ContainersManager& m = *ContainersManager::instance;
+  EXPECT_TRUE(m.IsDocked(cargo.get())) << "the drone delivered it";
+  EXPECT_EQ(Vantorel::GameData::DronePower(), 3) << "spent, not refunded";
+  int docked = 0;
+  for (auto& c : queued) docked += c && m.IsDocked(c.get()) ? 1 : 0;
+  EXPECT_EQ(docked, 2) << "the queue filled the other open slot";
+  EXPECT_EQ(m.transform().childCount(), queued.size() - 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ namespace content_test {
 
 class FlatLevelFixture : public LevelSceneFixture {
  protected:
+  using LevelSceneFixture::LevelSceneFixture;
   /// Loads the flat level of an index.
   void startLevel(int index, bool returningPlayer) { startScene(0, index, returningPlayer); }
 

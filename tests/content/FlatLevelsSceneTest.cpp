@@ -3,10 +3,12 @@
 // shows every screw head so a tap can reach it.
 #include "FlatLevelFixture.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "content/LevelLibrary.h"
 #include "content/Palette.h"
+#include "framework/DragRotate.h"
 #include "framework/CollectedStacksCounter.h"
 #include "jam/ContainerLock.h"
 #include "jam/CubeWithScrews.h"
@@ -89,6 +91,72 @@ TEST_P(EveryFlatLevel, IsBuiltAsItsFileSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryFlatLevel, ::testing::Range(0, LevelLibrary::flatLevelCount()));
+
+// A flat model turns about the up axis while a finger drags inside the turning area, about the centre
+// of its blocks; it never turns by itself or on a tap, so screws stay where the player saw them.
+TEST_F(FlatLevelFixture, TheModelTurnsFlatOnTheTableOnlyWhileDragged) {
+  startLevel(1, true);
+  plat::Transform& model = *LevelManagerUnvuvudUze::instance->bigCubesHolder;
+  auto* turn = model.getComponent<Vantorel::DragRotate>();
+  ASSERT_TRUE(turn);
+  EXPECT_TRUE(turn->isFlatLevel);
+  auto heads = [] {
+    std::vector<plat::Vec3> out;
+    for (ScrewForJam* s : LevelManagerUnvuvudUze::instance->CurrentScrews()) out.push_back(s->transform().position());
+    return out;
+  };
+  auto largestMove = [](const std::vector<plat::Vec3>& a, const std::vector<plat::Vec3>& b) {
+    float d = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) d = std::max(d, (a[i] - b[i]).magnitude());
+    return d;
+  };
+  const std::vector<plat::Vec3> atStart = heads();
+  t.seconds(6.0f);  // the pivot is found, the containers dock, the idle time runs out
+  EXPECT_LT(largestMove(atStart, heads()), 1e-3f) << "nothing moves without a drag";
+  tapAt(plat::Vec2(440, 520));
+  t.seconds(1.0f);
+  EXPECT_LT(largestMove(atStart, heads()), 1e-3f) << "a tap does not turn the model";
+  drag(plat::Vec2(440, 40), plat::Vec2(200, 0));
+  t.seconds(1.0f);
+  EXPECT_LT(largestMove(atStart, heads()), 1e-3f) << "a drag over the booster bar does not turn the model";
+
+  const plat::Quat before = model.rotation();
+  drag(plat::Vec2(440, 520), plat::Vec2(200, 0));
+  t.seconds(2.0f);
+  const std::vector<plat::Vec3> turned = heads();
+  EXPECT_GT(plat::Quat::angle(before, model.rotation()), 20.0f);
+  EXPECT_GT(plat::Vec3::dot(model.up(), plat::Vec3::up()), 0.9999f) << "turned about the up axis only";
+  const plat::Vec3 pivot = model.position();
+  for (size_t i = 0; i < atStart.size(); ++i) {
+    EXPECT_NEAR(turned[i].y, atStart[i].y, 1e-3f) << "screw " << i << " left the table's plane";
+    EXPECT_NEAR((turned[i] - pivot).magnitude(), (atStart[i] - pivot).magnitude(), 1e-3f) << "screw " << i;
+  }
+  t.seconds(3.0f);
+  EXPECT_LT(largestMove(turned, heads()), 0.05f) << "the coasting ends and no idle turn follows";
+}
+
+// A block that drops out of a flat model leaves it; the model then turns about its remaining blocks,
+// whose centre glides to where the model stands.
+TEST_F(FlatLevelFixture, TheModelTurnsAboutTheBlocksLeftAfterOneDrops) {
+  plat::LogCapture log;
+  startLevel(1, true);
+  auto* turn = LevelManagerUnvuvudUze::instance->bigCubesHolder->getComponent<Vantorel::DragRotate>();
+  ASSERT_TRUE(turn);
+  t.seconds(0.5f);
+  std::vector<CubeWithScrews*> blocks = turn->gameObject().getComponentsInChildren<CubeWithScrews>();
+  ASSERT_EQ(blocks.size(), 3u);
+  CubeWithScrews& first = *blocks.front();
+  for (plat::Transform* spot : first.transform().children()) spot->gameObject().setActive(false);
+  first.TryToMakeCubeFall();
+  EXPECT_NE(first.transform().parent(), &turn->transform()) << "the dropped block left the model";
+  t.seconds(1.0f);
+  plat::Vec3 centre;
+  for (plat::Transform* b : turn->transform().children()) centre += b->position();
+  centre = centre / static_cast<float>(turn->transform().childCount());
+  EXPECT_EQ(turn->transform().childCount(), 2);
+  EXPECT_LT((centre - turn->startPosition).magnitude(), 1e-3f);
+  EXPECT_FALSE(log.contains("No valid children found for pivot calculation."));
+}
 
 TEST_F(FlatLevelFixture, AStoredIndexPastTheLevelsShowsNoLevelAndLogsIt) {
   plat::LogCapture log;

@@ -1,11 +1,12 @@
 // Level files: what a level file must hold before a level is built from it,
-// and the built-in flat levels.
+// and the built-in levels.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "content/LevelFile.h"
@@ -260,6 +261,60 @@ TEST(LevelLibrary, TheBuiltInFlatLevelsParseAndFitTheirRoles) {
   EXPECT_TRUE(someLevelNeedsTheBuffer);
   EXPECT_FALSE(LevelLibrary::text("../secret.json")) << "only listed files are read";
 }
+
+// Both main modes: six levels or more, a small first level holding the tutorial's red and green, more
+// screws as the levels go on, and levels that call for each rescue and booster: slot 2 locked (the
+// slot rescue), slots 0 and 1 locked (their free unlock), and a short buffer row whose hidden holes
+// the drill opens.
+struct ModeCase {
+  const char* name;
+  int (*count)();
+  std::optional<LevelFile> (*level)(int);
+  std::string (*fileName)(int);
+};
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class BuiltInLevels : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(BuiltInLevels, RiseInDifficultyAndCallForEachRescueAndBooster) {
+  const ModeCase& mode = GetParam();
+  const int n = mode.count();
+  ASSERT_GE(n, 6);
+  bool slotRescue = false, freeUnlock = false, drill = false;
+  int lastScrews = 0;
+  for (int i = 0; i < n; ++i) {
+    std::optional<LevelFile> lf = mode.level(i);
+    ASSERT_TRUE(lf) << mode.fileName(i);
+    std::map<int, int> holes, screws;
+    for (const LevelFile::Container& c : lf->containers) holes[c.color] += c.holes;
+    for (const LevelFile::Model& m : lf->models)
+      for (const LevelFile::Block& b : m.blocks)
+        for (const LevelFile::Screw& s : b.screws) ++screws[s.color];
+    EXPECT_EQ(holes, screws) << mode.fileName(i) << ": every container fills exactly";
+    if (i == 0) {
+      EXPECT_LE(lf->screwCount(), 8) << "the first level is small";
+      EXPECT_EQ(holes.size(), 2u) << "the first level holds two colours";
+      EXPECT_TRUE(holes.count(Palette::indexOfName("Red")) && holes.count(Palette::indexOfName("Green")))
+          << "the first-level tutorial sends a red, then a green container";
+    } else {
+      EXPECT_GE(lf->screwCount(), lastScrews) << mode.fileName(i) << " has fewer screws than the level before";
+    }
+    lastScrews = lf->screwCount();
+    slotRescue = slotRescue || !lf->usesSlot(2);
+    freeUnlock = freeUnlock || (!lf->usesSlot(0) && !lf->usesSlot(1));
+    drill = drill || lf->bufferHoles < 5;
+  }
+  EXPECT_TRUE(slotRescue) << "a level with slot 2 locked";
+  EXPECT_TRUE(freeUnlock) << "a level with slots 0 and 1 locked";
+  EXPECT_TRUE(drill) << "a level with a short buffer row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, BuiltInLevels,
+                         ::testing::Values(ModeCase{"Flat", &LevelLibrary::flatLevelCount, &LevelLibrary::flatLevel,
+                                                    &LevelLibrary::flatLevelName},
+                                           ModeCase{"ThreeD", &LevelLibrary::threeDLevelCount,
+                                                    &LevelLibrary::threeDLevel, &LevelLibrary::threeDLevelName}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace content_test

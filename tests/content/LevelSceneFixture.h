@@ -41,6 +41,8 @@ namespace content_test {
 
 class LevelSceneFixture : public ::testing::Test {
  protected:
+  /// A runtime of this seed and frame time (the game itself runs with seed 12345 at 60 frames a second).
+  explicit LevelSceneFixture(uint32_t seed = 11, float frameTime = 0.02f) : t{seed, frameTime} {}
   void SetUp() override {
     LevelSelectionManager::theme_sel = -1;
     plat::test::freshAdLibrary();
@@ -88,6 +90,18 @@ class LevelSceneFixture : public ::testing::Test {
     in.beginTouch(0, p);
     in.endTouch(0, p);
     t.frames(2);
+  }
+  /// One finger drags across the turning area: pressed, moved in `steps` frames by (dx, dy), released.
+  void drag(const plat::Vec2& from, const plat::Vec2& by, int steps = 10) {
+    plat::InputModule& in = t->module<plat::InputModule>();
+    in.beginTouch(0, from);
+    t.frame();
+    for (int i = 1; i <= steps; ++i) {
+      in.moveTouch(0, from + by * (static_cast<float>(i) / static_cast<float>(steps)));
+      t.frame();
+    }
+    in.endTouch(0, from + by);
+    t.frame();
   }
   static plat::Vec2 screenOf(const plat::Vec3& world) {
     const plat::Vec3 s = plat::Camera::main()->worldToScreenPoint(world);
@@ -158,7 +172,7 @@ class LevelSceneFixture : public ::testing::Test {
 
   virtual ~LevelSceneFixture() = default;
 
-  plat::test::TestRuntime t{11, 0.02f};
+  plat::test::TestRuntime t;
   plat::ScriptedServiceSet scripted;
   std::vector<plat::Ref<ContainerHolesHolder>> queued;  // the level's containers at start
 };

@@ -19,6 +19,7 @@ namespace content_test {
 
 class ThreeDLevelFixture : public LevelSceneFixture {
  protected:
+  using LevelSceneFixture::LevelSceneFixture;
   /// Loads the 3D level of an index.
   void startLevel(int index, bool returningPlayer) { startScene(1, index, returningPlayer); }
 
@@ -56,18 +57,6 @@ class ThreeDLevelFixture : public LevelSceneFixture {
     return v.empty() ? nullptr : v.front();
   }
 
-  /// One finger drags across the turning area: pressed, moved in `steps` frames by (dx, dy), released.
-  void drag(const plat::Vec2& from, const plat::Vec2& by, int steps = 10) {
-    plat::InputModule& in = t->module<plat::InputModule>();
-    in.beginTouch(0, from);
-    t.frame();
-    for (int i = 1; i <= steps; ++i) {
-      in.moveTouch(0, from + by * (static_cast<float>(i) / static_cast<float>(steps)));
-      t.frame();
-    }
-    in.endTouch(0, from + by);
-    t.frame();
-  }
   /// A drag below the model, inside the turning area, that turns the model about the up axis; then
   /// waits until the model has almost stopped coasting, so a tap's press and release meet the same screw.
   void turnModel(Vantorel::DragRotate& model) {
