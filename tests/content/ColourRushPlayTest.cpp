@@ -219,7 +219,7 @@ class ColourRushScripts : public ColourRushPlay, public ::testing::WithParamInte
 TEST_P(ColourRushScripts, TheShippedScriptReachesItsResult) {
   const ScriptCase& c = GetParam();
   Vantorel::GameData::SetFillPower(c.fillCharges);
-  startScene(2, c.level, true);
+  startScene(2, c.level, false);  // a fresh player, as from the command line: the intro shows first
   std::string error;
   std::optional<InputScript> script = InputScript::load(std::string(APP_SCRIPTS_DIR) + "/" + c.file, error);
   ASSERT_TRUE(script) << error;
