@@ -133,6 +133,8 @@ GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const 
   // Buffer row: holes for screws whose container is not docked yet.
   GameObject* buffer = rt.createObject("NonColoredHolesHolder", &root->transform());
   buffer->transform().setLocalPosition(Vec3(0, 0, kBufferRowZ));
+  // No screw ever waits in the buffer in colour rush: its row lies out of that camera's sight.
+  if (kind == Kind::ColourRush) buffer->transform().setLocalPosition(kRushBufferRow);
   auto* bufferRow = buffer->addComponent<ContainerHolesHolder>();
   bufferRow->stackColorsAsset = Palette::flat();
   bufferRow->defaultVisibleHoleCount = level.bufferHoles;
@@ -215,6 +217,8 @@ void LevelLoader::addColourRush(plat::Runtime& rt, const LevelFile& level, GameO
                                   plat::Vec2(1, 1));
     chooser->fanialPos.emplace_back(plat::RectTransform::of(*a));
   }
+  // Docked cars face the camera as waiting ones do: the slots take the lane's base pose.
+  chooser->finalPosRotaction = Vec3(90, 180, 0);
   chooser->forwardPoint = point("ForwardPoint", layout.forward);
   chooser->backPoint = point("BackPoint", layout.back);
   chooser->rightPoint = point("RightPoint", layout.right);

@@ -35,6 +35,7 @@ class LevelLoader {
   /// Colour rush: the level stands in the XY plane facing the camera; the slot row above the model.
   static constexpr plat::Vec3 kRushSlotRow{0, 4.6f, 0};
   static constexpr plat::Vec3 kRushModelCentre{0, 1.2f, 1.5f};
+  static constexpr plat::Vec3 kRushBufferRow{0, -40, 0};  ///< out of the colour-rush camera's sight
 
   /// The level object, named `name`, inactive, under `parent`; its goal reports to `flow`.
   static plat::GameObject* build(plat::Runtime& rt, const LevelFile& level, const std::string& name,
