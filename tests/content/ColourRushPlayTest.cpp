@@ -118,6 +118,19 @@ TEST_F(ColourRushPlay, TheSlotsAndTheirLockIconsStandWhereTheSlotAnchorsShow) {
   EXPECT_NEAR(iconAt.y, slotAt.y, 0.5f);
 }
 
+TEST_F(ColourRushPlay, DockedCarsShowTheirHolesToTheCameraAndTheUnusedBufferRowIsOutOfSight) {
+  startScene(2, 0, true);
+  ContainerHolesHolder& car = *queued[0];
+  tapAt(screenOf(car.transform().position()));
+  t.seconds(4);
+  ASSERT_TRUE(ContainersManager::instance->IsDocked(&car));
+  const plat::Vec3 toCamera = plat::Camera::main()->transform().position() - car.transform().position();
+  EXPECT_GT(plat::Vec3::dot(car.transform().up(), toCamera.normalized()), 0.9f) << "its holes face the player";
+  const plat::Vec3 buffer =
+      plat::Camera::main()->worldToViewportPoint(ContainersManager::instance->nonColoredHoles->transform().position());
+  EXPECT_TRUE(buffer.y < 0 || buffer.y > 1 || buffer.x < 0 || buffer.x > 1) << buffer.x << ", " << buffer.y;
+}
+
 TEST_F(ColourRushPlay, TheShuffleButtonDealsTheWaitingCarsColoursAgainAndSpendsAColourRushShuffle) {
   plat::Prefs::setInt("ShuffleScrewColorChose", 2);
   plat::Prefs::setInt("ShuffleScrew", 5);
