@@ -219,6 +219,8 @@ void LevelLoader::addColourRush(plat::Runtime& rt, const LevelFile& level, GameO
   }
   // Docked cars face the camera as waiting ones do: the slots take the lane's base pose.
   chooser->finalPosRotaction = Vec3(90, 180, 0);
+  // The cars keep their built size: a refused car shakes and comes back to it.
+  chooser->scaleVal = 1;
   chooser->forwardPoint = point("ForwardPoint", layout.forward);
   chooser->backPoint = point("BackPoint", layout.back);
   chooser->rightPoint = point("RightPoint", layout.right);

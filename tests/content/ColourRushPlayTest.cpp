@@ -131,6 +131,20 @@ TEST_F(ColourRushPlay, DockedCarsShowTheirHolesToTheCameraAndTheUnusedBufferRowI
   EXPECT_TRUE(buffer.y < 0 || buffer.y > 1 || buffer.x < 0 || buffer.x > 1) << buffer.x << ", " << buffer.y;
 }
 
+TEST_F(ColourRushPlay, ABlockedCarShakesAndKeepsItsSizeAndPlace) {
+  startScene(2, 3, true);  // the blue car waits behind the green one
+  ContainerHolesHolder& blue = *queued[5];
+  const plat::Vec3 scale = blue.transform().localScale();
+  const plat::Vec3 at = blue.transform().position();
+  tapAt(screenOf(at));
+  t.seconds(0.1f);
+  EXPECT_NE(blue.transform().localScale(), scale) << "it shakes";
+  t.seconds(1);
+  EXPECT_EQ(blue.transform().localScale(), scale);
+  EXPECT_EQ(blue.transform().position(), at);
+  EXPECT_TRUE(ColorChoseHandler::Instance->currentMoving.empty());
+}
+
 TEST_F(ColourRushPlay, TheShuffleButtonDealsTheWaitingCarsColoursAgainAndSpendsAColourRushShuffle) {
   plat::Prefs::setInt("ShuffleScrewColorChose", 2);
   plat::Prefs::setInt("ShuffleScrew", 5);
