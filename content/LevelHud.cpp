@@ -118,7 +118,7 @@ PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam, bool colourR
   const float shuffleX = barCentre(std::find(bar.begin(), bar.end(), PowerUpsType::shuffle) - bar.begin(), bar.size()).x;
   hud->startPos = plat::RectTransform::of(*SceneUi::node(rt, "ShuffleEffectStart", ui, Vec2(shuffleX, kBarY), Vec2(1, 1)));
   hud->targetPos = plat::RectTransform::of(*SceneUi::node(rt, "ShuffleEffectTarget", ui, Vec2(w / 2, h * 0.3f), Vec2(1, 1)));
-  GameObject* swirl = SceneUi::image(rt, "ShuffleEffect", ui, Vec2(shuffleX, kBarY), Vec2(420, 420),
+  GameObject* swirl = SceneUi::image(rt, "ShuffleEffect", ui, Vec2(shuffleX, kBarY), Vec2(240, 240),
                                      plat::Color(1, 0.85f, 0.3f, 0), false);
   hud->shuffelEffect = swirl->getComponent<plat::Image>();
   swirl->setActive(false);
