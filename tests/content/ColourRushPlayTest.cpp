@@ -145,6 +145,17 @@ TEST_F(ColourRushPlay, ABlockedCarShakesAndKeepsItsSizeAndPlace) {
   EXPECT_TRUE(ColorChoseHandler::Instance->currentMoving.empty());
 }
 
+// Mended: a press on the interface went on to the car under it and drove it.
+TEST_F(ColourRushPlay, APressOnAPopupOverACarNeverDrivesIt) {
+  startScene(2, 0, true);
+  PauseManager::instance->Enable_StorePage();  // a full-screen page over the cars
+  tapAt(screenOf(queued[0]->transform().position()));
+  EXPECT_TRUE(ColorChoseHandler::Instance->currentMoving.empty());
+  PauseManager::instance->Close_StorePage();
+  tapAt(screenOf(queued[0]->transform().position()));
+  EXPECT_EQ(ColorChoseHandler::Instance->currentMoving.size(), 1u) << "with the page closed the tap drives it";
+}
+
 TEST_F(ColourRushPlay, TheShuffleButtonDealsTheWaitingCarsColoursAgainAndSpendsAColourRushShuffle) {
   plat::Prefs::setInt("ShuffleScrewColorChose", 2);
   plat::Prefs::setInt("ShuffleScrew", 5);
