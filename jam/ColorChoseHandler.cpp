@@ -18,7 +18,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectUtility.h"
@@ -298,9 +297,7 @@ void ColorChoseHandler::PlaceSlots(ContainersManager& manager) {
 
 plat::Vec2 ColorChoseHandler::anchorScreenPoint(const plat::RectTransform& anchor) {
   // Through the camera its canvas draws with; an overlay canvas's world space is the screen itself.
-  plat::Canvas* canvas = anchor.gameObject().getComponentInParent<plat::Canvas>(true);
-  if (plat::Canvas* root = canvas ? canvas->rootCanvas() : nullptr) canvas = root;
-  return plat::RectUtility::worldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, anchor.transform().position());
+  return plat::RectUtility::worldToScreenPoint(plat::RectUtility::eventCameraOf(anchor), anchor.transform().position());
 }
 
 void ColorChoseHandler::placeLockIcon(int slot, const plat::Vec2& screenPoint) {
@@ -309,10 +306,8 @@ void ColorChoseHandler::placeLockIcon(int slot, const plat::Vec2& screenPoint) {
   auto* rect = icon ? icon->getComponent<plat::RectTransform>() : nullptr;
   auto* parent = rect && rect->transform().parent() ? rect->transform().parent()->getComponent<plat::RectTransform>() : nullptr;
   if (!parent) return;
-  plat::Canvas* canvas = parent->gameObject().getComponentInParent<plat::Canvas>(true);
-  if (plat::Canvas* root = canvas ? canvas->rootCanvas() : nullptr) canvas = root;
   Vec3 world;
-  if (plat::RectUtility::screenPointToWorldPointInRectangle(*parent, screenPoint, canvas ? canvas->eventCamera() : nullptr,
-                                                            world))
+  if (plat::RectUtility::screenPointToWorldPointInRectangle(*parent, screenPoint,
+                                                            plat::RectUtility::eventCameraOf(*parent), world))
     rect->transform().setPosition(world);
 }
