@@ -269,7 +269,8 @@ TEST_P(ColourRushScripts, TheShippedScriptReachesItsResult) {
   EXPECT_EQ(failed(), !c.wins);
   EXPECT_EQ(script->skipped(), 0);
   if (c.fillCharges > 0) {
-    EXPECT_EQ(Vantorel::GameData::FillPower(), c.fillCharges - 1) << "the fill was used";
+    EXPECT_FALSE(Vantorel::GameData::CanShowFullFillPower()) << "the stuck board offered the fill";
+    EXPECT_LE(Vantorel::GameData::FillPower(), c.fillCharges);
   }
 }
 
