@@ -35,6 +35,14 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
       o.verbose = true;
     } else if (a == "--scene") {
       if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--level") {
+      long n = 0;
+      if (!value(v)) return std::nullopt;
+      if (!toWhole(v, kMaxLevel, n)) {
+        error = "--level needs a whole number from 0 to " + std::to_string(kMaxLevel) + ", not '" + v + "'";
+        return std::nullopt;
+      }
+      o.level = n;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--screenshot") {
@@ -76,6 +84,8 @@ std::string AppOptions::usage() {
   return "usage: screwjam [options]\n"
          "  --scene NAME     first scene to load (default: the first scene of the game); Level_Creator and\n"
          "                   Level_Creator_Plates open the level creator, Creator_Level_N plays saved level N\n"
+         "  --level N        start a level scene at level N (from 0) of its mode; a level scene always starts in\n"
+         "                   its own mode (both stored as level selection does)\n"
          "  --frames N       run N frames (at most 10000000), then quit (default: until the game quits)\n"
          "  --data-dir DIR   folder of the stored settings (default: .screwjam)\n"
          "  --seed N         seed of the engine's random source\n"

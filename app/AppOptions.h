@@ -6,8 +6,10 @@
 
 struct AppOptions {
   static constexpr long kMaxFrames = 10'000'000;  ///< largest --frames (about 46 hours at 60 frames a second)
+  static constexpr long kMaxLevel = 9999;         ///< largest --level
 
   std::string scene;          ///< first scene ("" = the first registered)
+  long level = -1;            ///< level index a level scene starts at (-1 = the stored one)
   long frames = -1;           ///< frames to run (-1 = until the game quits)
   std::string dataDir = ".screwjam";  ///< folder of the preference store
   unsigned seed = 12345;      ///< engine random seed

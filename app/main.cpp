@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/InputScript.h"
+#include "app/LevelStart.h"
 #include "app/RunReport.h"
 #include "content/GameContent.h"
 #include "framework/DisableDebuggingInBuilds.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
       std::cerr << "screwjam: " << error << "\n";
       return 2;
     }
+  }
+  if (!LevelStart::prepare(first, opts->level, error)) {
+    std::cerr << "screwjam: " << error << "\n";
+    return 2;
   }
   RunReport report;
   report.begin(rt);

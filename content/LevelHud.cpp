@@ -1,5 +1,7 @@
 #include "content/LevelHud.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "content/JamTemplates.h"
@@ -76,7 +78,7 @@ GameObject* LevelHud::notice(plat::Runtime& rt, const std::string& name, plat::T
   return n;
 }
 
-PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam) {
+PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam, bool colourRush) {
   const float w = SceneUi::kWidth;
   const float h = SceneUi::kHeight;
   GameObject* canvas = SceneUi::canvas(rt, "Canvas", kSortingOrder);
@@ -102,7 +104,7 @@ PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam) {
   GameObject* area = SceneUi::node(rt, "ActiveUIArea", ui, Vec2(w / 2, (kBarY + kButtonSize + h * 0.62f) / 2),
                                    Vec2(w, h * 0.62f - kBarY - kButtonSize));
   hud->activeUIArea = plat::RectTransform::of(*area);
-  buildBoosterBar(rt, *hud, ui);
+  buildBoosterBar(rt, *hud, ui, colourRush);
 
   // Effects of the cleaner and the shuffle, shown by their boosters.
   hud->Sweeper = SceneUi::image(rt, "Sweeper", ui, Vec2(w / 2, h * 0.7f), Vec2(w, 120), plat::Color(1, 1, 1, 0.6f),
@@ -111,6 +113,15 @@ PauseManager* LevelHud::build(plat::Runtime& rt, plat::Camera& cam) {
                                    plat::Color(1, 1, 0.6f, 0.6f), false);
   hud->Sweeper->setActive(false);
   hud->S_particle->setActive(false);
+  // The colour-rush shuffle's swirl: it grows out of the shuffle button and turns over the waiting cars.
+  const std::vector<PowerUpsType> bar = barOrder(colourRush);
+  const float shuffleX = barCentre(std::find(bar.begin(), bar.end(), PowerUpsType::shuffle) - bar.begin(), bar.size()).x;
+  hud->startPos = plat::RectTransform::of(*SceneUi::node(rt, "ShuffleEffectStart", ui, Vec2(shuffleX, kBarY), Vec2(1, 1)));
+  hud->targetPos = plat::RectTransform::of(*SceneUi::node(rt, "ShuffleEffectTarget", ui, Vec2(w / 2, h * 0.3f), Vec2(1, 1)));
+  GameObject* swirl = SceneUi::image(rt, "ShuffleEffect", ui, Vec2(shuffleX, kBarY), Vec2(240, 240),
+                                     plat::Color(1, 0.85f, 0.3f, 0), false);
+  hud->shuffelEffect = swirl->getComponent<plat::Image>();
+  swirl->setActive(false);
   hud->particlePrefab = JamTemplates::get(rt, JamTemplates::kScrewParticles);
   hud->collectEffect = JamTemplates::get(rt, JamTemplates::kCollectEffect);
   hud->HammerPrefab = JamTemplates::get(rt, JamTemplates::kHammerEffect);
@@ -203,33 +214,45 @@ GifBoxHandler* LevelHud::buildGiftBox(plat::Runtime& rt) {
   return box;
 }
 
-void LevelHud::buildBoosterBar(plat::Runtime& rt, PauseManager& hud, plat::Transform& parent) {
-  const float w = SceneUi::kWidth;
+plat::Vec2 LevelHud::barCentre(std::ptrdiff_t place, size_t buttons) {
+  return Vec2(SceneUi::kWidth * (static_cast<float>(place) + 0.5f) / static_cast<float>(buttons), kBarY);
+}
+
+std::vector<PowerUpsType> LevelHud::barOrder(bool colourRush) {
+  if (colourRush) return {PowerUpsType::shuffle, PowerUpsType::drone, PowerUpsType::fillFull};
+  return {PowerUpsType::hammer, PowerUpsType::cleaner, PowerUpsType::drill,
+          PowerUpsType::shuffle, PowerUpsType::drone, PowerUpsType::fillFull};
+}
+
+void LevelHud::buildBoosterBar(plat::Runtime& rt, PauseManager& hud, plat::Transform& parent, bool colourRush) {
+  // The button operation of each booster kind, in PowerUpsType order.
   const HudOp ops[kBoosterCount] = {&PauseManager::Use_Hammer,   &PauseManager::Use_cleaner,
                                     &PauseManager::Add_Hole,     &PauseManager::ChangeScrews,
                                     &PauseManager::DronePowerUp, &PauseManager::AutoFillFullPowerUp};
-  plat::Ref<plat::Text>* counts[kBoosterCount] = {&hud.H_count,         &hud.C_count,       &hud.D_count,
-                                                  &hud.shuffle_count,   &hud.Drone_countText,
-                                                  &hud.AutoFillFill_countText};
-  plat::Ref<GameObject>* plus[kBoosterCount] = {&hud.plusBtn_Hammer,  &hud.plusBtn_Cleaner, &hud.plusBtn_Drill,
-                                                &hud.plusBtn_Shuffle, &hud.plusBtn_Drone,   &hud.plusBtn_FillFull};
+  const std::vector<PowerUpsType> order = barOrder(colourRush);
+  const int n = static_cast<int>(order.size());
   const Vec2 size(kButtonSize, kButtonSize);
   std::vector<Vec2> centres;
-  for (int i = 0; i < kBoosterCount; ++i) {
-    const Vec2 c(w * (static_cast<float>(i) + 0.5f) / kBoosterCount, kBarY);
+  for (int i = 0; i < n; ++i) {
+    const int kind = static_cast<int>(order[static_cast<size_t>(i)]);
+    const PauseManager::Booster& booster = PauseManager::kBoosters[kind];
+    const Vec2 c = barCentre(i, order.size());
     centres.push_back(c);
-    plat::Button* b = sizedButton(rt, std::string(kBoosters[i]) + "Button", parent, c, size, kBoosters[i], &hud, ops[i]);
+    plat::Button* b = sizedButton(rt, std::string(kBoosters[kind]) + "Button", parent, c, size, kBoosters[kind], &hud,
+                                  ops[kind]);
     plat::Transform& bt = b->transform();
-    *counts[i] = SceneUi::label(rt, "Count", bt, Vec2(kButtonSize - 20, kButtonSize - 20), "0", 40);
+    hud.*booster.label = SceneUi::label(rt, "Count", bt, Vec2(kButtonSize - 20, kButtonSize - 20), "0", 40);
     GameObject* mark = SceneUi::image(rt, "Plus", bt, Vec2(kButtonSize - 20, kButtonSize - 20), Vec2(60, 60), kPlus,
                                       false);
     SceneUi::label(rt, "Caption", mark->transform(), Vec2(30, 30), "+", 48);
     mark->setActive(false);
-    *plus[i] = mark;
+    hud.*booster.plus = mark;
   }
-  // Blockers lie over the buttons (drawn after them) and take their touches while shown.
-  for (int i = 0; i < kBoosterCount; ++i) {
-    GameObject* blocker = SceneUi::image(rt, std::string(kBoosters[i]) + "Blocker", parent, centres[static_cast<size_t>(i)],
+  // Blockers lie over the buttons (drawn after them) and take their touches while shown; the tutorial's
+  // booster hints address them by their place in the bar.
+  for (int i = 0; i < n; ++i) {
+    const char* name = kBoosters[static_cast<int>(order[static_cast<size_t>(i)])];
+    GameObject* blocker = SceneUi::image(rt, std::string(name) + "Blocker", parent, centres[static_cast<size_t>(i)],
                                          size, kBlocker);
     blocker->setActive(false);
     hud.powerUps.emplace_back(blocker);

@@ -3,6 +3,7 @@
 #include "content/JamTemplates.h"
 #include "content/LevelFile.h"
 #include "content/Palette.h"
+#include "content/SceneUi.h"
 #include "framework/CollectedStacksCounter.h"
 #include "framework/DragRotate.h"
 #include "framework/LevelManager.h"
@@ -26,6 +27,7 @@
 #include "platform/math/Quat.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/ui/RectTransform.h"
 
 using plat::GameObject;
 using plat::Transform;
@@ -146,6 +148,8 @@ GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const 
   // Buffer row: holes for screws whose container is not docked yet.
   GameObject* buffer = rt.createObject("NonColoredHolesHolder", &root->transform());
   buffer->transform().setLocalPosition(Vec3(0, 0, kBufferRowZ));
+  // No screw ever waits in the buffer in colour rush: its row lies out of that camera's sight.
+  if (kind == Kind::ColourRush) buffer->transform().setLocalPosition(kRushBufferRow);
   auto* bufferRow = buffer->addComponent<ContainerHolesHolder>();
   bufferRow->stackColorsAsset = Palette::flat();
   bufferRow->defaultVisibleHoleCount = level.bufferHoles;
@@ -206,6 +210,8 @@ GameObject* LevelLoader::build(plat::Runtime& rt, const LevelFile& level, const 
   setup->containerHolder = &managerObj->transform();
   setup->bigCubesHolder = &models->transform();
   setup->stackColor = Palette::flat();
+  // Colour-rush cars are built one by one with their own sizes: the mode's shuffle deals colours among them.
+  setup->useMixedContainers = kind == Kind::ColourRush;
   return root;
 }
 
@@ -225,6 +231,19 @@ void LevelLoader::addColourRush(plat::Runtime& rt, const LevelFile& level, GameO
   for (size_t i = 0; i < layout.lane.size(); ++i) chooser->movePath.emplace_back(point("Lane_" + std::to_string(i), layout.lane[i]));
   for (size_t i = 0; i < layout.exit.size(); ++i)
     chooser->moveOutPoints.emplace_back(point("Exit_" + std::to_string(i), layout.exit[i]));
+  // The slot anchors: points of the reference screen on a canvas of their own, which scales them to the real
+  // screen; the manager's level start puts each parking slot where its anchor shows.
+  GameObject* anchors = SceneUi::canvas(rt, "SlotAnchors", 0);
+  anchors->transform().setParent(&chooserObj->transform(), false);
+  for (size_t i = 0; i < layout.slots.size(); ++i) {
+    GameObject* a = SceneUi::node(rt, "SlotAnchor_" + std::to_string(i), anchors->transform(), layout.slots[i],
+                                  plat::Vec2(1, 1));
+    chooser->fanialPos.emplace_back(plat::RectTransform::of(*a));
+  }
+  // Docked cars face the camera as waiting ones do: the slots take the lane's base pose.
+  chooser->finalPosRotaction = Vec3(90, 180, 0);
+  // The cars keep their built size: a refused car shakes and comes back to it.
+  chooser->scaleVal = 1;
   chooser->forwardPoint = point("ForwardPoint", layout.forward);
   chooser->backPoint = point("BackPoint", layout.back);
   chooser->rightPoint = point("RightPoint", layout.right);

@@ -38,6 +38,7 @@ class LevelLoader {
   static constexpr plat::Vec3 kRushModelCentre{0, 1.2f, 1.5f};
   /// Name part of the blocks a flat model turns about (every flat block is "Block_<n>" or "BigBlock_<n>").
   static constexpr const char* kFlatPivotName = "Block";
+  static constexpr plat::Vec3 kRushBufferRow{0, -40, 0};  ///< out of the colour-rush camera's sight
 
   /// The level object, named `name`, inactive, under `parent`; its goal reports to `flow`.
   static plat::GameObject* build(plat::Runtime& rt, const LevelFile& level, const std::string& name,

@@ -88,7 +88,7 @@ void LevelScene::build(plat::Runtime& rt, const Setup& setup) {
       for (auto* bank : level->getComponentsInChildren<Vantorel::SoundsManagerForTemplate>(true))
         ShellScene::fillClips(*bank);
 
-  PauseManager* hud = LevelHud::build(rt, *cam);
+  PauseManager* hud = LevelHud::build(rt, *cam, setup.kind == LevelLoader::Kind::ColourRush);
   flow->gameui = hud->LevelUi.get();
   buildTutorial(rt, setup, hud->transform(), *flow, *cam);
   buildPraise(rt);

@@ -21,6 +21,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectUtility.h"
 #include "platform/core/RefVector.h"
 #include "shell/PauseManager.h"
 
@@ -288,9 +289,27 @@ void ColorChoseHandler::PlaceSlots(ContainersManager& manager) {
   for (size_t i = slots.size(); i-- > 0;) {
     if (i >= fanialPos.size() || !fanialPos[i]) continue;
     Transform* slot = slots[i];
-    Vec3 screen = cam->worldToScreenPoint(fanialPos[i]->transform().position());
-    screen.z = (slot->position() - cam->transform().position()).magnitude();
+    const plat::Vec2 anchor = anchorScreenPoint(*fanialPos[i]);
+    const Vec3 screen(anchor.x, anchor.y, (slot->position() - cam->transform().position()).magnitude());
     slot->setPosition(cam->screenToWorldPoint(screen));
     slot->setLocalEulerAngles(finalPosRotaction);
+    placeLockIcon(static_cast<int>(i), anchor);
   }
+}
+
+plat::Vec2 ColorChoseHandler::anchorScreenPoint(const plat::RectTransform& anchor) {
+  // Through the camera its canvas draws with; an overlay canvas's world space is the screen itself.
+  return plat::RectUtility::worldToScreenPoint(plat::RectUtility::eventCameraOf(anchor), anchor.transform().position());
+}
+
+void ColorChoseHandler::placeLockIcon(int slot, const plat::Vec2& screenPoint) {
+  // The slot's lock icon (named as its lock finds it) shows over the slot's new place.
+  plat::GameObject* icon = gameObject().runtime().find("Container_Lock-" + std::to_string(slot + 1));
+  auto* rect = icon ? icon->getComponent<plat::RectTransform>() : nullptr;
+  auto* parent = rect && rect->transform().parent() ? rect->transform().parent()->getComponent<plat::RectTransform>() : nullptr;
+  if (!parent) return;
+  Vec3 world;
+  if (plat::RectUtility::screenPointToWorldPointInRectangle(*parent, screenPoint,
+                                                            plat::RectUtility::eventCameraOf(*parent), world))
+    rect->transform().setPosition(world);
 }

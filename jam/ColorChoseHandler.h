@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
 #include "platform/physics/RaycastHit.h"
 
@@ -58,10 +59,15 @@ class ColorChoseHandler : public plat::Behaviour {
   void CurrentReach(plat::Transform* container);  ///< the car arrived in its slot
   bool IsBlocked(plat::Transform* car);           ///< another car stands behind it (along -forward)
   void ReturnToWaiting(plat::Transform* car);     ///< a car that found no slot waits again
-  void PlaceSlots(ContainersManager& manager);    ///< the level start: outPath and the slots on their anchors
+  /// The level start: outPath := moveOutPoints; each slot with an anchor is put where the anchor shows on the
+  /// screen (at its present distance from the camera) and turned to finalPosRotaction; its lock icon follows.
+  void PlaceSlots(ContainersManager& manager);
+  /// Screen point of an anchor's pivot, through its canvas's camera (an overlay canvas: its world x and y).
+  static plat::Vec2 anchorScreenPoint(const plat::RectTransform& anchor);
 
   static void registerOps(plat::OpTable<ColorChoseHandler>& t);
 
  private:
   float lastDriveTime_ = 0;  // the drive's last frame time for the turn
+  void placeLockIcon(int slot, const plat::Vec2& screenPoint);  // the lock icon "Container_Lock-" + (slot + 1)
 };

@@ -208,11 +208,8 @@ bool PauseManager::IsPointerInsideArea(plat::Vec2 screenPoint) const {
     }
     return true;
   }
-  plat::Camera* cam = nullptr;
-  if (auto* canvas = activeUIArea->getComponentInParent<plat::Canvas>()) {
-    if (plat::Canvas* root = canvas->rootCanvas()) cam = root->eventCamera();
-  }
-  return plat::RectUtility::rectangleContainsScreenPoint(*activeUIArea, screenPoint, cam);
+  return plat::RectUtility::rectangleContainsScreenPoint(*activeUIArea, screenPoint,
+                                                       plat::RectUtility::eventCameraOf(*activeUIArea));
 }
 
 bool PauseManager::IsPointerInsideArea() const {

@@ -17,6 +17,7 @@
 #include "framework/PowerUpsType.h"
 #include "platform/core/Behaviour.h"
 #include "platform/math/Vec2.h"
+#include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 
 namespace plat {
@@ -263,6 +264,7 @@ class PauseManager : public plat::Behaviour {
   void useDrill();                           // the drill's effect
   void showRewardAd(const char* what, std::function<void()> grant);  // a rewarded video, then the grant
   void endDelivery();                        // disarmed, no container chosen, message off
+  void sendBackHome(ContainerHolesHolder& container);  // an undelivered container waits again where it was
   plat::Routine flyDrone(plat::Vec3 to, float sideways, float seconds, float liftMiddle);
   plat::Routine MoveDroneToContainer(plat::Ref<ContainerHolesHolder> container);
 
@@ -271,6 +273,10 @@ class PauseManager : public plat::Behaviour {
   plat::Ref<plat::Transform> droneSlot_;  // classic modes: the slot kept for the running delivery
   void keepDroneSlot(ContainersManager& cm, plat::Transform& slot);  // keeps the slot from the queue
   void releaseDroneSlot();                                           // gives the kept slot back
+  plat::Ref<plat::Transform> deliveryHome_;  // where the delivered container waited: parent and local pose
+  plat::Vec3 deliveryHomePosition_;
+  plat::Quat deliveryHomeRotation_;
+  int deliveryHomeIndex_ = 0;
   std::minstd_rand droneRandom_{7};  // sideways swing of the drone's flights
   int countsListener_ = 0;           // id of the GameData::CountsChanged listener, 0 when none
   mutable bool areaWarned_ = false;  // the missing model-turning area was reported

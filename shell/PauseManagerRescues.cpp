@@ -8,6 +8,7 @@
 #include "framework/LevelManager.h"
 #include "framework/SoundsManagerForTemplate.h"
 #include "jam/BoosterManager.h"
+#include "jam/ColorChoseHandler.h"
 #include "jam/ContainerHolesHolder.h"
 #include "jam/ContainerLock.h"
 #include "jam/ContainersManager.h"
@@ -286,15 +287,30 @@ plat::Routine PauseManager::flyDrone(plat::Vec3 to, float sideways, float second
   co_await flight;
 }
 
+void PauseManager::sendBackHome(ContainerHolesHolder& container) {
+  plat::Transform& t = container.transform();
+  plat::Tweens::killAll(plat::Ref<plat::Object>(&t));
+  if (deliveryHome_) {
+    t.setParent(deliveryHome_.get(), false);
+    t.setLocalPosition(deliveryHomePosition_);
+    t.setLocalRotation(deliveryHomeRotation_);
+    t.setSiblingIndex(deliveryHomeIndex_);
+  }
+  // A colour-rush car the drone took waits again: it can be tapped and no longer counts as on its way.
+  if (ColorChoseHandler::Instance) ColorChoseHandler::Instance->ReturnToWaiting(&t);
+}
+
 plat::Routine PauseManager::MoveDroneToContainer(plat::Ref<ContainerHolesHolder> container) {
   plat::Runtime& rt = gameObject().runtime();
-  plat::Ref<plat::Transform> home = container ? container->transform().parent() : nullptr;
-  const plat::Vec3 homeLocal = container ? container->transform().localPosition() : plat::Vec3();
-  const int homeIndex = container ? container->transform().siblingIndex() : 0;
+  deliveryHome_ = container ? container->transform().parent() : nullptr;
+  deliveryHomePosition_ = container ? container->transform().localPosition() : plat::Vec3();
+  deliveryHomeRotation_ = container ? container->transform().localRotation() : plat::Quat::identity();
+  deliveryHomeIndex_ = container ? container->transform().siblingIndex() : 0;
   if (!drone) {
     if (!dronePrefab || !container) {
       plat::Log::error("PauseManager: no drone template; the delivery is refunded");
       if (droneCharged_) GameData::AddBoosters(storedKey(PowerUpsType::drone), 1);
+      if (container) sendBackHome(*container);
       endDelivery();
       co_return;
     }
@@ -315,6 +331,7 @@ plat::Routine PauseManager::MoveDroneToContainer(plat::Ref<ContainerHolesHolder>
   const plat::Vec3 pick = at(container->transform());
   co_await flyDrone(pick, 1.5f, 1.0f, 0);
   if (!container || !drone) {
+    if (container) sendBackHome(*container);
     endDelivery();
     co_return;
   }
@@ -346,11 +363,7 @@ plat::Routine PauseManager::MoveDroneToContainer(plat::Ref<ContainerHolesHolder>
   if (!cm || !cm->MoveContainerObject(container.get())) {
     // The slot was taken meanwhile: the container goes back to the queue and the drone is refunded.
     plat::Log::info("PauseManager: no free slot at the drop; ", container->name(), " goes back to the queue");
-    if (home) {
-      container->transform().setParent(home.get(), false);
-      container->transform().setLocalPosition(homeLocal);
-      container->transform().setSiblingIndex(homeIndex);
-    }
+    sendBackHome(*container);
     if (droneCharged_) GameData::AddBoosters(storedKey(PowerUpsType::drone), 1);
     show(droneTipNoSpace, true);
     invoke("CloseDroneTip", kDroneNoSpaceSeconds);
@@ -367,5 +380,7 @@ void PauseManager::StopDrone() {
   if (droneRoutine_) stopRoutine(droneRoutine_);
   droneRoutine_ = {};
   if (IsSetContainer && droneCharged_) GameData::AddBoosters(storedKey(PowerUpsType::drone), 1);
+  // A container still on its way (not yet handed to its slot) goes back where it waited.
+  if (IsSetContainer && selectedContainer) sendBackHome(*selectedContainer);
   endDelivery();
 }

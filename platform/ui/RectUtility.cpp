@@ -62,10 +62,13 @@ bool RectUtility::rectangleContainsScreenPoint(const RectTransform& rect, const 
 
 Vec2 RectUtility::screenCentre(const RectTransform& rect) {
   const auto c = rect.worldCorners();
-  const Vec3 middle = (c[0] + c[2]) * 0.5f;
+  return worldToScreenPoint(eventCameraOf(rect), (c[0] + c[2]) * 0.5f);
+}
+
+Camera* RectUtility::eventCameraOf(const RectTransform& rect) {
   Canvas* canvas = rect.gameObject().getComponentInParent<Canvas>(true);
   if (Canvas* root = canvas ? canvas->rootCanvas() : nullptr) canvas = root;
-  return worldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, middle);
+  return canvas ? canvas->eventCamera() : nullptr;
 }
 
 }  // namespace plat

@@ -29,6 +29,8 @@ class RectUtility {
                                                  Vec2& local);
   /// Screen point of the rectangle's middle, through the event camera of its canvas (overlay: its x and y).
   static Vec2 screenCentre(const RectTransform& rect);
+  /// Event camera of the root canvas the rectangle is drawn on: null for an overlay canvas or none.
+  static Camera* eventCameraOf(const RectTransform& rect);
   /// True when the screen point falls inside the rectangle (edges included).
   static bool rectangleContainsScreenPoint(const RectTransform& rect, const Vec2& screenPoint, Camera* cam = nullptr);
 };

@@ -1,8 +1,12 @@
-// Command line of the game: numbers as plain digits within their range, and
-// the data folder.
+// Command line of the game: numbers as plain digits within their range, the
+// data folder, and a level scene started in its own mode at a chosen level.
 #include <gtest/gtest.h>
 
+#include "TestRuntime.h"
 #include "app/AppOptions.h"
+#include "app/LevelStart.h"
+#include "content/LevelLibrary.h"
+#include "platform/core/Prefs.h"
 
 namespace content_test {
 namespace {
@@ -34,6 +38,9 @@ TEST(AppOptions, NumbersAreDecimalDigitsWithinTheirRange) {
       {{"--seed", "0x1"}, "--seed needs", 0},
       {{"--data-dir", ""}, "--data-dir needs a folder", 0},
       {{"--data-dir", "some/where"}, "", -1},
+      {{"--level", "3"}, "", -1},
+      {{"--level", "10000"}, "--level needs a whole number from 0 to 9999", 0},
+      {{"--level", "-1"}, "--level needs", 0},
   };
   for (const OptionCase& c : cases) {
     std::string joined;
@@ -46,6 +53,40 @@ TEST(AppOptions, NumbersAreDecimalDigitsWithinTheirRange) {
     } else {
       ASSERT_TRUE(o) << joined << ": " << error;
       EXPECT_EQ(o->frames, c.frames) << joined;
+    }
+  }
+}
+
+struct LevelStartCase {
+  const char* scene;
+  long level;
+  const char* error;  // part of the message; "" = accepted
+  int theme;          // stored "Theme_select" afterwards (-1: none stored)
+  const char* indexKey;
+};
+
+TEST(LevelStart, ALevelSceneStartsInItsModeAtTheLevelAskedFor) {
+  const int rushLevels = LevelLibrary::colourRushLevelCount();
+  const LevelStartCase cases[] = {
+      {"ChoseColor_Levels", 3, "", 2, "Game_LevelIndex3"},
+      {"ChoseColor_Levels", LevelStart::kNoLevel, "", 2, nullptr},
+      {"3D_Levels", 1, "", 1, "Game_LevelIndex2"},
+      {"Flat_Levels", 0, "", 0, "Game_LevelIndex"},
+      {"Main_Menu", LevelStart::kNoLevel, "", -1, nullptr},
+      {"Main_Menu", 2, "--level needs a level scene", -1, nullptr},
+      {"ChoseColor_Levels", rushLevels, "--level of ChoseColor_Levels runs from 0 to", -1, nullptr},
+  };
+  for (const LevelStartCase& c : cases) {
+    plat::test::TestRuntime t{1, 0.02f};
+    std::string error;
+    const bool ok = LevelStart::prepare(c.scene, c.level, error);
+    EXPECT_EQ(ok, !*c.error) << c.scene << " " << c.level << ": " << error;
+    if (*c.error) {
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    EXPECT_EQ(plat::Prefs::getInt("Theme_select", -1), c.theme) << c.scene;
+    if (c.indexKey) {
+      EXPECT_EQ(plat::Prefs::getInt(c.indexKey, -1), c.level) << c.scene;
     }
   }
 }

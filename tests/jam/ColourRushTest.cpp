@@ -274,6 +274,40 @@ TEST_F(ColourRushTest, StuckWithASlotLockedOffersFillThenTheUnlockTutorialThenHi
   EXPECT_FALSE(lm->alreadyClearedPanel);
 }
 
+TEST_F(ColourRushTest, TheCollectPassWaitsASecondThenHalfASecondPerOpenContainerThenChecksASecondLater) {
+  buildRush(0, {false, false, false, false, false});
+  for (int i = 0; i < 4; ++i) dock(kGreen, i);
+  reserve(*dock(kRed, 4), 4);  // full: passed over at once
+  cm->unlockLockCount = -1;  // the check's own count shows when it has run
+  cm->CheckAll();
+  const float pass = 1.0f + 4 * 0.5f;
+  t.seconds(pass - 0.05f);
+  EXPECT_TRUE(cm->checkAllScrew) << "still walking the open containers";
+  EXPECT_FALSE(cm->isChecking);
+  t.seconds(0.1f);
+  EXPECT_FALSE(cm->checkAllScrew);
+  EXPECT_TRUE(cm->isChecking) << "the stuck check is due a second after the pass";
+  t.seconds(0.9f);
+  EXPECT_EQ(cm->unlockLockCount, -1) << "not run yet";
+  t.seconds(0.2f);
+  EXPECT_EQ(cm->unlockLockCount, 5);
+  EXPECT_FALSE(cm->isChecking) << "the full container about to leave ends it quietly";
+  EXPECT_FALSE(lm->alreadyClearedPanel);
+}
+
+TEST_F(ColourRushTest, ACarStartingToDriveStopsTheCollectPass) {
+  buildRush(1);
+  dock(kGreen, 0);
+  cm->CheckAll();
+  t.seconds(0.5f);
+  tapCar(0);
+  EXPECT_FALSE(cm->checkAllScrew);
+  EXPECT_TRUE(cm->stopCheckAfterAllCollect);
+  EXPECT_FALSE(cm->canCheckForNextHole);
+  t.seconds(3);
+  EXPECT_FALSE(cm->isChecking) << "no stuck check from the stopped pass";
+}
+
 TEST_F(ColourRushTest, StuckWithEverySlotOpenAndNoFillFailsOneSecondLater) {
   buildRush(0, {false, false, false, false, false});
   for (int i = 0; i < 5; ++i) dock(kGreen, i);

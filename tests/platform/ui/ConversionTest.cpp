@@ -60,6 +60,7 @@ class Conversions : public ::testing::TestWithParam<Kind> {
 
 TEST_P(Conversions, ScreenToRectangleAndBackRoundTrip) {
   EXPECT_EQ(camForCanvas, cam);
+  EXPECT_EQ(RectUtility::eventCameraOf(*rect), camForCanvas) << "an element is seen through its root canvas's camera";
   std::array<Vec3, 4> corners = rect->worldCorners();
   Vec2 inside = RectUtility::worldToScreenPoint(cam, (corners[0] + corners[2]) * 0.5f);
   const Vec2 centre = RectUtility::screenCentre(*rect);  // the canvas finds its own camera
