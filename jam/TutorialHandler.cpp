@@ -230,6 +230,7 @@ void TutorialHandler::stopHandTweens() {
 
 void TutorialHandler::pointAt(const plat::Vec3& handPos, const plat::Vec3& holePos) {
   isTutorialActive = true;
+  ShowHelp();
   show(hand, true);
   show(moveHole, true);
   stopHandTweens();
@@ -292,12 +293,17 @@ void TutorialHandler::EnqueueTutorial(Action action) {
 }
 
 void TutorialHandler::ShowMessage(const std::string& text) {
+  // Every step shows its parts inside the overlay root; only the screw step turned it on before.
+  ShowHelp();
   show(messageBox, true);
   if (messageText) messageText->setText(text);
 }
 
 void TutorialHandler::HideMessageBox() { show(messageBox, false); }
-void TutorialHandler::ShowBgArea() { show(hideArea, true); }
+void TutorialHandler::ShowBgArea() {
+  ShowHelp();
+  show(hideArea, true);
+}
 void TutorialHandler::HiedeBgArea() { show(hideArea, false); }
 void TutorialHandler::HideContainerHole() { show(holeContainers, false); }
 void TutorialHandler::ShowNonColorHoles() { show(nonColorHoles, true); }
