@@ -215,10 +215,16 @@ void TutorialHandler::ShowUnlockConatiner() {
   if (!GameData::CanShowTutorial()) return;
   ShowBgArea();
   if (d) d->ActiveBgOBject();
-  if (d && !d->backGroundButtons.empty() && d->backGroundButtons.front())
-    ShowHandTap(plat::Ref<plat::GameObject>(&d->backGroundButtons.front()->gameObject()));
-  else
-    isTutorialActive = true;
+  // The first lock icon that shows: an unlocked slot's icon is hidden and offers nothing to tap.
+  plat::Button* target = nullptr;
+  if (d)
+    for (const auto& b : d->backGroundButtons)
+      if (b && b->gameObject().activeInHierarchy()) {
+        target = b.get();
+        break;
+      }
+  if (target) ShowHandTap(plat::Ref<plat::GameObject>(&target->gameObject()));
+  else isTutorialActive = true;
   ShowMessage("Unlock container Space");
 }
 
