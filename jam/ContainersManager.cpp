@@ -483,13 +483,8 @@ bool ContainersManager::ColorExistsInSet(const std::vector<plat::Color>& set, co
 }
 
 bool ContainersManager::IsVisibleToCamera(plat::Camera* cam, Transform* screw) const {
-  if (!cam || !screw) return false;
-  const plat::Vec3 vp = cam->worldToViewportPoint(screw->position());
-  if (vp.x < 0 || vp.x > 1 || vp.y < 0 || vp.y > 1 || vp.z < 0) return false;
-  plat::RaycastHit hit;
-  if (!plat::Physics::raycast(cam->screenPointToRay(cam->worldToScreenPoint(screw->position())), hit)) return false;
-  const Transform* first = hit.collider ? &hit.collider->transform() : nullptr;
-  if (!first || !first->isChildOf(*screw)) return false;
+  // In view and first on the camera's ray (the tutorial's test), with a free head that faces the camera.
+  if (!TutorialHandler::IsVisibleToCamera(cam, screw)) return false;
   if (auto* probe = screw->getComponent<RayCastDetection>(); probe && probe->IsBlock()) return false;
   const plat::Vec3 toCamera = (cam->transform().position() - screw->position()).normalized();
   return plat::Vec3::dot(screw->up(), toCamera) > 0.3f;

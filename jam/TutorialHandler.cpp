@@ -215,10 +215,16 @@ void TutorialHandler::ShowUnlockConatiner() {
   if (!GameData::CanShowTutorial()) return;
   ShowBgArea();
   if (d) d->ActiveBgOBject();
-  if (d && !d->backGroundButtons.empty() && d->backGroundButtons.front())
-    ShowHandTap(plat::Ref<plat::GameObject>(&d->backGroundButtons.front()->gameObject()));
-  else
-    isTutorialActive = true;
+  // The first lock icon that shows: an unlocked slot's icon is hidden and offers nothing to tap.
+  plat::Button* target = nullptr;
+  if (d)
+    for (const auto& b : d->backGroundButtons)
+      if (b && b->gameObject().activeInHierarchy()) {
+        target = b.get();
+        break;
+      }
+  if (target) ShowHandTap(plat::Ref<plat::GameObject>(&target->gameObject()));
+  else isTutorialActive = true;
   ShowMessage("Unlock container Space");
 }
 
@@ -230,6 +236,7 @@ void TutorialHandler::stopHandTweens() {
 
 void TutorialHandler::pointAt(const plat::Vec3& handPos, const plat::Vec3& holePos) {
   isTutorialActive = true;
+  ShowHelp();
   show(hand, true);
   show(moveHole, true);
   stopHandTweens();
@@ -292,12 +299,17 @@ void TutorialHandler::EnqueueTutorial(Action action) {
 }
 
 void TutorialHandler::ShowMessage(const std::string& text) {
+  // Every step shows its parts inside the overlay root; only the screw step turned it on before.
+  ShowHelp();
   show(messageBox, true);
   if (messageText) messageText->setText(text);
 }
 
 void TutorialHandler::HideMessageBox() { show(messageBox, false); }
-void TutorialHandler::ShowBgArea() { show(hideArea, true); }
+void TutorialHandler::ShowBgArea() {
+  ShowHelp();
+  show(hideArea, true);
+}
 void TutorialHandler::HiedeBgArea() { show(hideArea, false); }
 void TutorialHandler::HideContainerHole() { show(holeContainers, false); }
 void TutorialHandler::ShowNonColorHoles() { show(nonColorHoles, true); }

@@ -208,18 +208,27 @@ TEST_F(TutorialHint, TheHandPulsesUntilTheStepEnds) {
   EXPECT_EQ(tut->hand->transform().localScale().x, 1.0f);
 }
 
-TEST_F(TutorialHint, TheSlotUnlockHintPointsAtTheFirstBackgroundButton) {
+TEST_F(TutorialHint, TheSlotUnlockHintPointsAtTheFirstLockIconShown) {
   setUpTutorial(2);
+  // The first slot is unlocked: its icon is hidden, and the hand points at the next one.
+  GameObject* open = t->createObject("OpenSlotIcon", &hud().transform());
+  auto* hidden = open->addComponent<plat::Button>();
+  open->transform().setPosition(plat::Vec3(100, 900, 0));
+  open->setActive(false);
   GameObject* bg = t->createObject("UnlockButton", &hud().transform());
+  bg->transform().setPosition(plat::Vec3(400, 900, 0));
   auto* button = bg->addComponent<plat::Button>();
   button->setInteractable(false);
-  hud().backGroundButtons = {button};
+  hud().backGroundButtons = {hidden, button};
   hud().HammerPopup->setActive(true);
   tut->ShowUnlockConatiner();
   EXPECT_FALSE(hud().HammerPopup->activeSelf());
   EXPECT_TRUE(button->interactable());
   EXPECT_EQ(message(), "Unlock container Space");
   EXPECT_TRUE(tut->hand->activeSelf());
+  for (int i = 0; i < 20; ++i) t.frame();  // the 0.5 s move
+  EXPECT_NEAR(tut->hand->transform().position().x, 400, 1e-3f);
+  EXPECT_NEAR(tut->hand->transform().position().y, 900 - TutorialHandler::kHandDrop, 1e-3f);
   tut->HideHand();
 
   Vantorel::GameData::SetTutorialComplete();
