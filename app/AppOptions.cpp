@@ -74,8 +74,9 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
 
 std::string AppOptions::usage() {
   return "usage: screwjam [options]\n"
-         "  --scene NAME     first scene to load (default: the first scene of the game); Level_Creator and\n"
-         "                   Level_Creator_Plates open the level creator, Creator_Level_N plays saved level N\n"
+         "  --scene NAME     first scene to load (default: the first scene of the game); Level_Creator,\n"
+         "                   Level_Creator_Nuts and Level_Creator_Plates open the level creator,\n"
+         "                   Creator_Level_N plays saved level N\n"
          "  --frames N       run N frames (at most 10000000), then quit (default: until the game quits)\n"
          "  --data-dir DIR   folder of the stored settings (default: .screwjam)\n"
          "  --seed N         seed of the engine's random source\n"
