@@ -82,8 +82,9 @@ std::optional<AppOptions> AppOptions::parse(const std::vector<std::string>& args
 
 std::string AppOptions::usage() {
   return "usage: screwjam [options]\n"
-         "  --scene NAME     first scene to load (default: the first scene of the game); Level_Creator and\n"
-         "                   Level_Creator_Plates open the level creator, Creator_Level_N plays saved level N\n"
+         "  --scene NAME     first scene to load (default: the first scene of the game); Level_Creator,\n"
+         "                   Level_Creator_Nuts and Level_Creator_Plates open the level creator,\n"
+         "                   Creator_Level_N plays saved level N\n"
          "  --level N        start a level scene at level N (from 0) of its mode; a level scene always starts in\n"
          "                   its own mode (both stored as level selection does)\n"
          "  --frames N       run N frames (at most 10000000), then quit (default: until the game quits)\n"

@@ -12,8 +12,10 @@
 #include "framework/ColorManager.h"
 #include "framework/PhysicalButton.h"
 #include "framework/ShowcaseParent.h"
+#include "mechanics/BoltHolder.h"
 #include "mechanics/ClickedOptionsPopupManager.h"
 #include "mechanics/CreatorLevelFile.h"
+#include "mechanics/CreatorNutSpawner.h"
 #include "mechanics/ClickableScrewManager.h"
 #include "mechanics/LayersManager.h"
 #include "mechanics/LevelCreator.h"
@@ -42,6 +44,7 @@
 #include "platform/ui/Text.h"
 #include "stacks/GridGenerator.h"
 #include "stacks/OccupiedGrid.h"
+#include "stacks/SelectableAfterPlaced.h"
 #include "stacks/UnlockableGrid.h"
 
 using plat::GameObject;
@@ -67,6 +70,36 @@ GameObject* buildCreatorCell(plat::Runtime& rt) {
   b->highlightColor = kHighlight;
   b->onlyHighlightInLevelCreatorMode = true;
   b->OnRightMousePressed.addBinding(b, &Vantorel::PhysicalButton::ActivateClickedOnPopup);
+  return c;
+}
+
+// ---------------------------------------------------------------- nut boards
+
+constexpr const char* kNut = "Nut";
+constexpr const char* kCreatorNutCell = "CreatorNutCell";
+
+// A nut to stack on a cell: coloured from the palette, selectable once copied for play.
+GameObject* buildNut(plat::Runtime& rt) {
+  GameObject* nut = KitScene::cube(rt, kNut, nullptr, Vec3::zero(), Vec3(0.7f, 0.09f, 0.7f), Palette::flat()->at(0));
+  nut->getComponent<plat::BoxCollider>()->setEnabled(false);  // clicks go to the cell below
+  auto* colour = nut->addComponent<Vantorel::ColorManager>();
+  colour->stackColors = Palette::flat();
+  colour->thisMaterial = nut->getComponent<plat::MeshRenderer>()->sharedMaterial();
+  auto* piece = nut->addComponent<Vantorel::SelectableAfterPlaced>();
+  piece->canSelectAtStart = false;
+  piece->levitateAmountLocalOffset = {0, 0.8f, 0};
+  return nut;
+}
+
+// A cell of a nut board: a click stacks a nut in its spawner, a right click opens its options.
+GameObject* buildCreatorNutCell(plat::Runtime& rt) {
+  GameObject* c = buildCreatorCell(rt);
+  c->setName(kCreatorNutCell);
+  GameObject* spawnerObj = rt.createObject("NutSpawner", &c->transform());
+  auto* spawner = spawnerObj->addComponent<Vantorel::CreatorNutSpawner>();
+  spawner->nutPrefab = rt.templates().get(kNut);
+  spawner->palette = Palette::flat();
+  c->getComponent<Vantorel::PhysicalButton>()->OnButtonPressed.addBinding(spawner, &Vantorel::CreatorNutSpawner::AddNut);
   return c;
 }
 
@@ -273,10 +306,17 @@ GameObject* buildScrew(plat::Runtime& rt) {
   capsule->setRadius(0.12f);
   capsule->setHeight(0.5f);
   screw->addComponent<plat::Rigidbody>()->setIsKinematic(true);
-  KitScene::cube(rt, "ScrewHead", &screw->transform(), Vec3(0, 0.15f, 0), Vec3(0.26f, 0.06f, 0.26f), {0.8f, 0.8f, 0.82f, 1})
-      ->getComponent<plat::BoxCollider>()
-      ->setEnabled(false);
+  // Its head variants, picked with Ctrl and the wheel while it is held: a small head and a wide one.
+  const struct {
+    const char* name;
+    Vec3 size;
+  } heads[] = {{"ScrewHead", Vec3(0.26f, 0.06f, 0.26f)}, {"ScrewHead_Wide", Vec3(0.42f, 0.05f, 0.42f)}};
+  for (const auto& h : heads)
+    KitScene::cube(rt, h.name, &screw->transform(), Vec3(0, 0.15f, 0), h.size, {0.8f, 0.8f, 0.82f, 1})
+        ->getComponent<plat::BoxCollider>()
+        ->setEnabled(false);
   screw->addComponent<Vantorel::Screw>();
+  screw->addComponent<Vantorel::BoltHolder>()->color = Palette::flat();
   return screw;
 }
 
@@ -351,6 +391,17 @@ StackScene::Level playable(const Vantorel::CreatorLevelFile& f) {
   return lv;
 }
 
+using CreatorKind = Vantorel::LevelCreator::LevelCreatorType;
+
+// A creator's template root, and the level creator of the kind below it.
+Vantorel::LevelCreator* creatorTemplate(plat::Runtime& rt, const char* name, CreatorKind type) {
+  GameObject* root = rt.createObject(name);
+  root->addComponent<Vantorel::ShowcaseParent>();
+  auto* creator = rt.createObject("LevelCreator", &root->transform())->addComponent<Vantorel::LevelCreator>();
+  creator->levelCreatorType = type;
+  return creator;
+}
+
 }  // namespace
 
 std::string LevelCreatorScene::savedSceneName(int number) { return kSavedPrefix + std::to_string(number); }
@@ -358,6 +409,7 @@ std::string LevelCreatorScene::savedSceneName(int number) { return kSavedPrefix 
 void LevelCreatorScene::registerWith(plat::Runtime& rt) {
   rt.scenes().registerScene(kName, &LevelCreatorScene::build);
   rt.scenes().registerScene(kPlatesName, &LevelCreatorScene::buildPlates);
+  rt.scenes().registerScene(kNutsName, &LevelCreatorScene::buildNuts);
   if (!rt.templates().has(kCreatorCell)) {
     rt.templates().add(kCreatorLocked, [](plat::Runtime& r) {
       GameObject* marker = StackScene::buildLockedMarker(r);
@@ -367,6 +419,8 @@ void LevelCreatorScene::registerWith(plat::Runtime& rt) {
     rt.templates().add(kCreatorCell, &buildCreatorCell);
     rt.templates().add(kPlank, &buildPlank);
     rt.templates().add(kScrew, &buildScrew);
+    rt.templates().add(kNut, &buildNut);
+    rt.templates().add(kCreatorNutCell, &buildCreatorNutCell);
   }
   for (int n : Vantorel::CreatorLevelFile::List(rt.config().dataDir)) registerSaved(rt, n);
 }
@@ -382,11 +436,8 @@ bool LevelCreatorScene::registerSaved(plat::Runtime& rt, int number) {
 void LevelCreatorScene::build(plat::Runtime& rt) {
   rt.module<plat::EventSystem>();
   camera(rt);
-  GameObject* root = rt.createObject(kTemplateName);
-  root->addComponent<Vantorel::ShowcaseParent>();
-  GameObject* creatorObj = rt.createObject("LevelCreator", &root->transform());
-  auto* creator = creatorObj->addComponent<Vantorel::LevelCreator>();
-  creator->levelCreatorType = Vantorel::LevelCreator::LevelCreatorType::HexaSortCreator;
+  Vantorel::LevelCreator* creator = creatorTemplate(rt, kTemplateName, CreatorKind::HexaSortCreator);
+  GameObject* creatorObj = &creator->gameObject();
   Vantorel::GridGenerator* edited = board(rt, "EditedBoard", "EditCell_", creatorObj->transform(), 3.2f);
   edited->UpdateGrid();
   creator->gridGeneratorLevelCreator = edited;
@@ -396,15 +447,41 @@ void LevelCreatorScene::build(plat::Runtime& rt) {
      "Right-click a cell for its options");
 }
 
+void LevelCreatorScene::buildNuts(plat::Runtime& rt) {
+  rt.module<plat::EventSystem>();
+  camera(rt);
+  Vantorel::LevelCreator* creator = creatorTemplate(rt, kNutsTemplateName, CreatorKind::NutsSortCreator);
+  GameObject* creatorObj = &creator->gameObject();
+  creator->placeableTemplates = {rt.templates().get(kNut)};
+  // A row of four cells; the test game's copy is made where the edited board lies.
+  auto row = [&](const std::string& name, const std::string& cells) {
+    Vantorel::GridGenerator* g = board(rt, name, cells, creatorObj->transform(), 1.0f);
+    g->gridType = Vantorel::GridTypes::GridType::Square;
+    g->spawnPattern = Vantorel::GridGenerator::SpawnPattern::Linear;
+    g->columns = 4;
+    g->rows = 1;
+    g->columnDistance = 1.4f;
+    g->rowDistance = 1.6f;
+    g->gridPrefabHexagon = g->gridPrefabSquare = g->gridPrefabRectangle = g->gridPrefabCoin =
+        rt.templates().get(kCreatorNutCell);
+    return g;
+  };
+  Vantorel::GridGenerator* edited = row("EditedNutBoard", "EditNut_");
+  edited->UpdateGrid();
+  creator->gridGeneratorLevelCreator = edited;
+  creator->gridGeneratorTestGame = row("TestNutBoard", "TestNut_");
+  popup(rt);
+  ui(rt, *creator, {{"NewBoard", "New", edited, plat::opName(&Vantorel::GridGenerator::SpawnGrid)}},
+     "Click a cell for a nut, wheel for its colour, right-click for options");
+}
+
 void LevelCreatorScene::buildPlates(plat::Runtime& rt) {
   rt.module<plat::EventSystem>();
   frontCamera(rt);
-  GameObject* root = rt.createObject(kPlatesTemplateName);
-  root->addComponent<Vantorel::ShowcaseParent>();
+  Vantorel::LevelCreator* creator = creatorTemplate(rt, kPlatesTemplateName, CreatorKind::ScrewsJamCreator);
+  GameObject* creatorObj = &creator->gameObject();
+  GameObject* root = &creatorObj->transform().parent()->gameObject();
   backBoard(rt, root->transform());
-  GameObject* creatorObj = rt.createObject("LevelCreator", &root->transform());
-  auto* creator = creatorObj->addComponent<Vantorel::LevelCreator>();
-  creator->levelCreatorType = Vantorel::LevelCreator::LevelCreatorType::ScrewsJamCreator;
   // Three layers, each with a placing plane the pointer ray meets; the nearer ones lie over the base.
   GameObject* holder = rt.createObject("Layers", &creatorObj->transform());
   auto* layers = holder->addComponent<Vantorel::LayersManager>();
@@ -417,6 +494,9 @@ void LevelCreatorScene::buildPlates(plat::Runtime& rt) {
   }
   creator->objectsHolderLevelCreator = &holder->transform();
   creator->objectsHolderTestGame = &rt.createObject("TestGame", &creatorObj->transform())->transform();
+  // The test game's copy plays with the plates' own input; taps on the edited work are not its.
+  rt.createObject("TestGameInput", &root->transform())->addComponent<Vantorel::ClickableScrewManager>()->editedWork =
+      &holder->transform();
   auto* tool = rt.createObject("Placer", &root->transform())->addComponent<Vantorel::PlaceSelectedObject>();
   tool->mouseRaycastLayer = plat::LayerMask::only(kPlaneLayer);
   tool->objectsPrefabsList = {rt.templates().get(kPlank), rt.templates().get(PlatesScene::kHole)};
@@ -432,7 +512,7 @@ void LevelCreatorScene::buildPlates(plat::Runtime& rt) {
                           {"AddScrew", "Screw", tool, plat::opName(&Place::SelectSpecificObject)},
                           {"PreviousLayer", "< Layer", layers, plat::opName(&Layers::LoadPreviousLayer)},
                           {"NextLayer", "Layer >", layers, plat::opName(&Layers::LoadNextLayer)}},
-                         "Click to drop, right-click to turn, wheel for colour");
+                         "Click to drop, right-click to turn, wheel for colour, Ctrl+wheel for a screw's head");
   layers->currentLayerText = SceneUi::label(rt, "LayerLabel", panel->transform(),
                                             Vec2(SceneUi::kWidth / 2, SceneUi::kHeight * 0.16f), "Layer: 1", 44);
   layers->previousLayerButton = &panel->transform().findDeep("PreviousLayer")->gameObject();

@@ -29,7 +29,14 @@ void BoltHolder::start() {
   }
   objectPlacer = root->getComponentInChildren<PlaceSelectedObject>(true);
   colorsToChooseFrom = color ? color->colors : std::vector<plat::Color>{};
-  for (size_t i = 0; i < transform().childCount(); ++i) transform().child(i)->gameObject().setActive(i == 0);
+  ShowVariant(currentIndex);  // 0 for a bolt just placed; a loaded one keeps its variant
+}
+
+void BoltHolder::ShowVariant(int index) {
+  const int n = static_cast<int>(transform().childCount());
+  if (n == 0) return;
+  currentIndex = index >= 0 && index < n ? index : 0;
+  for (int i = 0; i < n; ++i) transform().child(static_cast<size_t>(i))->gameObject().setActive(i == currentIndex);
 }
 
 void BoltHolder::update() {

@@ -2,7 +2,8 @@
 // BoltHolder: a bolt placed by the level creator. Its children are the bolt's
 // variants, one active at a time; while the placing tool holds it, the mouse
 // wheel with Ctrl held steps through them. Outside creator mode it removes
-// itself. With no variants or no colours the steps do nothing.
+// itself, leaving the variant shown. With no variants or no colours the steps
+// do nothing.
 #include <vector>
 
 #include "framework/StackColors.h"
@@ -29,6 +30,8 @@ class BoltHolder : public plat::Behaviour {
   void update() override;
   /// All variants off, then the next (positive value) or previous one on.
   void ActivateChild(float scrollDirection);
+  /// Shows variant `index` alone (an index without a child shows the first).
+  void ShowVariant(int index);
   /// One colour up or down; every child with a renderer takes it.
   void ChangeChildrenColor(float scrollDirection);
   /// The index one step up or down in a ring of `count` (0 for an empty ring).

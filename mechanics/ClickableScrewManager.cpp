@@ -1,5 +1,7 @@
 #include "mechanics/ClickableScrewManager.h"
 
+#include <vector>
+
 #include "framework/MainCameraController.h"
 #include "framework/ShowcaseParent.h"
 #include "framework/TextCase.h"
@@ -23,15 +25,23 @@ void ClickableScrewManager::start() { showcaseParent = ShowcaseParent::Find(*thi
 void ClickableScrewManager::update() {
   if (!plat::Input::getMouseButtonUp(0)) return;
   if (!MainCameraController::IsFocused(showcaseParent.get())) return;
-  // In creator mode taps belong to the creator's pages, which are not part of this template.
-  if (showcaseParent && !showcaseParent->IsInGameMode()) return;
+  // In creator mode only a test game takes taps.
+  if (showcaseParent && !showcaseParent->IsInGameMode() && !editedWork) return;
   if (plat::EventSystem* events = plat::EventSystem::current(); events && events->isPointerOverGameObject()) return;
   plat::Camera* cam = plat::Camera::main();
   if (!cam) return;
-  plat::RaycastHit hit;
-  if (!plat::Physics::raycast(cam->screenPointToRay(plat::Input::mousePosition()), hit, kRayLength) || !hit.collider)
-    return;
-  TapOn(&hit.collider->transform());
+  // The nearest collider it serves: in creator mode the test game's copy lies where the edited
+  // work lies, and a tap passes through the edited work to it.
+  const plat::RaycastHit* nearest = nullptr;
+  const std::vector<plat::RaycastHit> hits = plat::Physics::raycastAll(cam->screenPointToRay(plat::Input::mousePosition()), kRayLength);
+  for (const plat::RaycastHit& h : hits)
+    if (h.collider && Serves(h.collider->transform()) && (!nearest || h.distance < nearest->distance)) nearest = &h;
+  if (nearest) TapOn(&nearest->collider->transform());
+}
+
+bool ClickableScrewManager::Serves(const plat::Transform& hit) const {
+  if (!showcaseParent || showcaseParent->IsInGameMode()) return true;
+  return editedWork && !hit.isChildOf(*editedWork);
 }
 
 void ClickableScrewManager::TapOn(plat::Transform* hit) {

@@ -10,6 +10,7 @@
 #include "framework/ColorManager.h"
 #include "framework/HideColor.h"
 #include "framework/StackColors.h"
+#include "mechanics/BoltHolder.h"
 #include "platform/base/TextFile.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -58,6 +59,7 @@ CreatorLevelFile::Placed capture(plat::GameObject& go, const plat::GameObject& t
   p.rotation = tidy(go.transform().localEulerAngles());
   if (ColorManager* c = colourOf(go); c && c->stackColors) p.color = c->stackColors->GetIndexOfColor(c->GetColor());
   if (auto* h = go.getComponent<HideColor>()) p.hidden = h->isHidingColor;
+  if (auto* b = go.getComponent<BoltHolder>()) p.variant = b->currentIndex;
   return p;
 }
 
@@ -79,6 +81,7 @@ void make(const CreatorLevelFile::Placed& p, const CreatorLevelFile::Templates& 
     h->isHidingColor = p.hidden;
     h->UpdateColorHider();
   }
+  if (auto* b = go->getComponent<BoltHolder>()) b->ShowVariant(p.variant);
 }
 
 void writeVec(std::ostream& o, const plat::Vec3& v) { o << "[" << v.x << ", " << v.y << ", " << v.z << "]"; }
@@ -232,7 +235,9 @@ std::string CreatorLevelFile::ToJson() const {
     writeVec(o, p.position);
     o << ", \"rotation\": ";
     writeVec(o, p.rotation);
-    o << ", \"color\": " << p.color << ", \"hidden\": " << (p.hidden ? "true" : "false") << "}";
+    o << ", \"color\": " << p.color << ", \"hidden\": " << (p.hidden ? "true" : "false");
+    if (p.variant != 0) o << ", \"variant\": " << p.variant;  // files without variants stay as they were
+    o << "}";
   }
   o << (placed.empty() ? "" : "\n  ") << "]\n}\n";
   return o.str();
@@ -341,6 +346,8 @@ std::optional<CreatorLevelFile> CreatorLevelFile::FromJson(const std::string& te
       if (!whole(n.member("slot"), at + "slot", 0, slots - 1, p.slot) || !flag(n.member("inSpawner"), at + "inSpawner", p.inSpawner) ||
           !vec(n.member("position"), at + "position", p.position) || !vec(n.member("rotation"), at + "rotation", p.rotation) ||
           !whole(n.member("color"), at + "color", -1, 255, p.color) || !flag(n.member("hidden"), at + "hidden", p.hidden))
+        return std::nullopt;
+      if (n.hasMember("variant") && !whole(n.member("variant"), at + "variant", 0, kMaxVariant, p.variant))
         return std::nullopt;
       if (prefab.kind() != plat::JsonKind::String || !safeName(prefab.text())) {
         error = "'" + at + "prefab' must name a template (letters, digits, '_', '-', ' ')";

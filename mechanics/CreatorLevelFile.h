@@ -4,7 +4,8 @@
 // the cells deleted, the cells occupied or locked with the prices of the
 // locked ones; a nut board also the pieces on its cells; a layered board the
 // objects placed on its layers. Placed objects are named by their template,
-// which must be one the creator offers, with their pose and palette colour.
+// which must be one the creator offers, with their pose, palette colour and
+// (bolts) the variant shown.
 // No runtime state. File names are made from a number by a fixed pattern.
 #include <optional>
 #include <string>
@@ -41,6 +42,7 @@ class CreatorLevelFile {
     plat::Vec3 rotation;     ///< local Euler angles, degrees
     int color = -1;          ///< palette index of its colour (-1: left as the template has it)
     bool hidden = false;     ///< its colour is covered
+    int variant = 0;         ///< the variant a bolt shows (BoltHolder), 0 for other objects
     bool operator==(const Placed&) const = default;
   };
   /// Templates a file may name, by their object names.
@@ -61,6 +63,7 @@ class CreatorLevelFile {
   static constexpr int kMaxPrice = 999;
   static constexpr int kMaxLayers = 64;
   static constexpr size_t kMaxPlaced = 4096;
+  static constexpr int kMaxVariant = 63;
   static constexpr size_t kMaxNameLength = 64;  ///< template names: letters, digits, '_', '-', ' '
   static constexpr float kMaxCoordinate = 1000;
 

@@ -192,10 +192,26 @@ void LevelCreator::close() {
   if (gameModeAnim) gameModeAnim->play("OpenGameMode");
   for (const auto& o : objectsToDisableOnLevelCreatorMode)
     if (o) o->setActive(true);
-  for (GridGenerator* g : gameObject().getComponentsInChildren<GridGenerator>(true)) g->DeleteCurrentGrids();
+  // A generator's cells may hold another generator (a nut board's test copy) and go at once with it.
+  std::vector<plat::Ref<GridGenerator>> generators;
+  for (GridGenerator* g : gameObject().getComponentsInChildren<GridGenerator>(true)) generators.emplace_back(g);
+  for (const auto& g : generators)
+    if (g) g->DeleteCurrentGrids();
+  std::vector<plat::Ref<SpawnerOfStackContainer>> spawners;
   for (SpawnerOfStackContainer* s : gameObject().getComponentsInChildren<SpawnerOfStackContainer>(true))
-    s->DeleteCurrentContainer();
+    spawners.emplace_back(s);
+  for (const auto& s : spawners)
+    if (s) s->DeleteCurrentContainer();
+  clearLayeredTestGame();
   if (showcase) showcase->isInGameMode = true;
+}
+
+void LevelCreator::clearLayeredTestGame() {
+  plat::Runtime& rt = gameObject().runtime();
+  if (objectsHolderTestGame) destroyChildren(*objectsHolderTestGame);  // the plates first, then their screws
+  for (const auto& s : testGameScrews_)
+    if (s) rt.destroyImmediate(s.get());
+  testGameScrews_.clear();
 }
 
 void LevelCreator::SpawnGridsForTestGame() {
@@ -362,6 +378,7 @@ std::vector<plat::GameObject*> LevelCreator::MakeScrewedPlates(plat::GameObject&
 
 void LevelCreator::copyLayers(plat::Transform& target, bool testGame) {
   if (!objectsHolderLevelCreator) return;
+  if (testGame) clearLayeredTestGame();
   destroyChildren(target);
   plat::Runtime& rt = gameObject().runtime();
   plat::Transform& edited = *objectsHolderLevelCreator;
@@ -373,6 +390,12 @@ void LevelCreator::copyLayers(plat::Transform& target, bool testGame) {
   const std::vector<Screw*> copiedScrews = copy->getComponentsInChildren<Screw>(true);
   for (size_t i = 0; i < std::min(copiedScrews.size(), screwRotations.size()); ++i)
     copiedScrews[i]->transform().setRotation(screwRotations[i]);
+  if (testGame) {
+    for (Screw* s : copiedScrews) testGameScrews_.emplace_back(&s->gameObject());
+    // The copy is played: its placing planes would catch the taps meant for its screws and holes.
+    for (plat::Transform* t : copy->getComponentsInChildren<plat::Transform>(true))
+      if (t->gameObject().name() == "PlaneLayer") t->gameObject().setActive(false);
+  }
   // The copy shows every layer; the edited holder keeps its own setting.
   if (auto* layers = copy->getComponent<LayersManager>()) layers->loadAllLayersOnStart = true;
   for (plat::GameObject* shape : MakeScrewedPlates(*copy)) {

@@ -85,8 +85,11 @@ class LevelCreator : public plat::Behaviour {
   void copyNuts(GridGenerator& target, bool testGame);
   void copyLayers(plat::Transform& target, bool testGame);
   void close();
+  void clearLayeredTestGame();
   plat::Routine applyCells(CreatorLevelFile file);
   std::optional<CreatorLevelFile> saved_;  // the board as opened, saved or loaded last
+  // The screws of the layered test game: a lifted screw leaves its copy for the template root.
+  std::vector<plat::Ref<plat::GameObject>> testGameScrews_;
 };
 
 }  // namespace Vantorel

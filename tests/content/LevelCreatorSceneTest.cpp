@@ -3,6 +3,8 @@
 // in the creator, loads again, and plays to a win as a scene of its own.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -13,6 +15,8 @@
 #include "framework/ShowcaseParent.h"
 #include "mechanics/CreatorLevelFile.h"
 #include "mechanics/LevelCreator.h"
+#include "mechanics/Screw.h"
+#include "stacks/SelectableAfterPlaced.h"
 #include "platform/base/LogCapture.h"
 #include "platform/base/TextFile.h"
 #include "platform/ui/Button.h"
@@ -48,6 +52,13 @@ class CreatorScene : public LevelSceneFixture {
     std::optional<InputScript> s = InputScript::parse(shifted, error);
     EXPECT_TRUE(s) << error;
     return s;
+  }
+  // Plays a level's script until the level is won or lost (or the frames run out).
+  void playUntilOver(InputScript& s, int frames = 1500) {
+    for (int i = 0; i < frames && !cleared() && !failed(); ++i) {
+      s.update(t.rt());
+      t.frame();
+    }
   }
   void replay(InputScript& s) {
     while (!s.finished()) {
@@ -140,16 +151,13 @@ TEST_F(CreatorScene, ASavedLevelPlaysToAWinAsItsOwnScene) {
   EXPECT_EQ(t->find("Cell_5"), nullptr);
   std::optional<InputScript> s = script("creator_level_1_win.txt");
   ASSERT_TRUE(s);
-  for (int i = 0; i < 1500 && !cleared() && !failed(); ++i) {
-    s->update(t.rt());
-    t.frame();
-  }
+  playUntilOver(*s);
   EXPECT_TRUE(cleared());
   EXPECT_EQ(s->skipped(), 0);
   EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
 }
 
-TEST_F(CreatorScene, ThePlatesScriptPlacesTurnsColoursSavesAndTheLevelPlaysToAWin) {
+TEST_F(CreatorScene, ThePlatesScriptPlacesTurnsColoursPicksHeadsSavesAndTheLevelPlaysToAWin) {
   plat::LogCapture log;
   ASSERT_TRUE(t->scenes().loadNow(LevelCreatorScene::kPlatesName));
   t.frame();
@@ -170,6 +178,8 @@ TEST_F(CreatorScene, ThePlatesScriptPlacesTurnsColoursSavesAndTheLevelPlaysToAWi
   EXPECT_EQ(plank.color, 1);  // one wheel notch on from the first palette colour
   EXPECT_NEAR(saved->placed[1].position.x, -0.6f, 1e-4f);
   EXPECT_EQ(saved->placed[1].prefab, "CreatorScrew");
+  EXPECT_EQ(saved->placed[1].variant, 1);  // Ctrl and the wheel: the wide head
+  EXPECT_EQ(saved->placed[2].variant, 0);
   EXPECT_EQ(saved->placed[3].prefab, "HolePrefab_Big");
   EXPECT_NEAR(saved->placed[3].rotation.z, 90, 1e-3f);  // two right clicks
   EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
@@ -179,10 +189,110 @@ TEST_F(CreatorScene, ThePlatesScriptPlacesTurnsColoursSavesAndTheLevelPlaysToAWi
   t.frame();
   std::optional<InputScript> win = script("creator_plates_1_win.txt", t->time().unscaledTime);
   ASSERT_TRUE(win);
-  for (int i = 0; i < 1200 && !cleared(); ++i) {
-    win->update(t.rt());
+  playUntilOver(*win, 1200);
+  EXPECT_TRUE(cleared());
+  EXPECT_EQ(win->skipped(), 0);
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+}
+
+TEST_F(CreatorScene, ThePlatesTestGamePlaysWhileTheEditedWorkStaysInert) {
+  plat::LogCapture log;
+  ASSERT_TRUE(t->scenes().loadNow(LevelCreatorScene::kPlatesName));
+  t.frame();
+  std::optional<InputScript> s = script("level_creator_plates_build_test_save.txt");
+  ASSERT_TRUE(s);
+  while (t->time().unscaledTime < 8.95) {  // built, and the test game's copy pinned
+    s->update(t.rt());
     t.frame();
   }
+  plat::GameObject* holder = t->find("Layers");
+  ASSERT_NE(holder, nullptr);
+  std::vector<plat::Vec3> edited;
+  for (auto* screw : holder->getComponentsInChildren<Vantorel::Screw>(true)) edited.push_back(screw->transform().position());
+  ASSERT_EQ(edited.size(), 2u);
+  // The first screw lifted out of the copy, screwed into the copy's first free hole.
+  const double from = t->time().unscaledTime;
+  std::string error;
+  std::optional<InputScript> play = InputScript::parse(
+      std::to_string(from + 0.2) + " tap 389 1422\n" + std::to_string(from + 0.8) + " tap 137 541\n", error);
+  ASSERT_TRUE(play) << error;
+  for (int i = 0; i < 200 && !play->finished(); ++i) {
+    play->update(t.rt());
+    t.frame();
+  }
+  t.seconds(1.0f);
+  bool inHole = false;
+  for (auto* screw : t->findObjectsOfType<Vantorel::Screw>()) {
+    if (screw->transform().isChildOf(holder->transform())) continue;
+    const plat::Vec3 at = screw->transform().position();
+    inHole = inHole || (std::abs(at.x + 1.6f) < 0.15f && std::abs(at.y + 2.5f) < 0.15f);
+  }
+  EXPECT_TRUE(inHole);
+  std::vector<plat::Vec3> after;
+  for (auto* screw : holder->getComponentsInChildren<Vantorel::Screw>(true)) after.push_back(screw->transform().position());
+  EXPECT_EQ(after, edited);  // the edited screws stay where they were placed
+
+  // Saved as built; closing takes the test game away, loose screws included.
+  replay(*s);
+  std::optional<CreatorLevelFile> saved = CreatorLevelFile::Load(t.dataDir(), 1, error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_EQ(saved->placed.size(), 5u);
+  EXPECT_EQ(t->findObjectsOfType<Vantorel::Screw>().size(), 2u);
+  EXPECT_EQ(t->find("TestGame")->transform().childCount(), 0u);
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+}
+
+TEST_F(CreatorScene, TheNutsScriptBuildsTestsAndSavesANutBoardThatPlaysToAWin) {
+  plat::LogCapture log;
+  ASSERT_TRUE(t->scenes().loadNow(LevelCreatorScene::kNutsName));
+  t.frame();
+  std::optional<InputScript> s = script("level_creator_nuts_build_test_save.txt");
+  ASSERT_TRUE(s);
+  while (t->time().unscaledTime < 5.9) {  // built and tried
+    s->update(t.rt());
+    t.frame();
+  }
+  Vantorel::GridGenerator* edited = board("EditedNutBoard");
+  Vantorel::GridGenerator* test = board("TestNutBoard");
+  ASSERT_TRUE(edited && test);
+  ASSERT_EQ(edited->transform().childCount(), 4u);
+  plat::Transform* spawner = edited->transform().child(0)->find("NutSpawner");
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_EQ(spawner->childCount(), 3u);
+  EXPECT_FALSE(spawner->child(0)->gameObject().getComponent<Vantorel::SelectableAfterPlaced>()->canSelect);
+  // The copy plays its nuts on the cells themselves; the edited nuts stay in their spawners.
+  ASSERT_EQ(test->transform().childCount(), 1u);
+  plat::Transform& copy = *test->transform().child(0);
+  ASSERT_EQ(copy.childCount(), 4u);
+  EXPECT_EQ(copy.child(0)->find("NutSpawner"), nullptr);
+  EXPECT_EQ(copy.getComponentsInChildren<Vantorel::SelectableAfterPlaced>().size(), 6u);
+  for (auto* nut : copy.getComponentsInChildren<Vantorel::SelectableAfterPlaced>()) EXPECT_TRUE(nut->canSelect);
+  EXPECT_EQ(copy.getComponentsInChildren<Vantorel::PhysicalButton>(true).size(), 0u);
+  EXPECT_EQ(edited->transform().child(1)->find("NutSpawner")->childCount(), 3u);
+
+  replay(*s);
+  EXPECT_EQ(s->skipped(), 0);
+  std::string error;
+  std::optional<CreatorLevelFile> saved = CreatorLevelFile::Load(t.dataDir(), 1, error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_EQ(saved->kind, CreatorLevelFile::Nuts);
+  EXPECT_EQ(saved->columns, 4);
+  enum : int { Blue = 0, Red = 1 };
+  const std::pair<int, int> nuts[] = {{0, Red}, {0, Blue}, {0, Blue}, {1, Blue}, {1, Red}, {1, Red}};
+  ASSERT_EQ(saved->placed.size(), std::size(nuts));
+  for (size_t i = 0; i < std::size(nuts); ++i) {
+    EXPECT_EQ(saved->placed[i].slot, nuts[i].first) << i;
+    EXPECT_EQ(saved->placed[i].color, nuts[i].second) << i;
+    EXPECT_TRUE(saved->placed[i].inSpawner) << i;
+  }
+  EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
+
+  // The saved board is the first tap-to-sort board: its winning script wins it.
+  ASSERT_TRUE(t->scenes().loadNow(LevelCreatorScene::savedSceneName(1)));
+  t.frame();
+  std::optional<InputScript> win = script("sort_nuts_0_win.txt", t->time().unscaledTime);
+  ASSERT_TRUE(win);
+  playUntilOver(*win);
   EXPECT_TRUE(cleared());
   EXPECT_EQ(win->skipped(), 0);
   EXPECT_EQ(log.count(plat::LogLevel::Error), 0);
@@ -209,10 +319,7 @@ TEST_F(CreatorScene, ASavedNutBoardPlaysItsNutsAsATapToSortLevel) {
   EXPECT_EQ(t->find("Cell_0")->transform().childCount(), 3u);
   std::optional<InputScript> s = script("sort_nuts_0_win.txt", t->time().unscaledTime);
   ASSERT_TRUE(s);
-  for (int i = 0; i < 1500 && !cleared() && !failed(); ++i) {
-    s->update(t.rt());
-    t.frame();
-  }
+  playUntilOver(*s);
   EXPECT_TRUE(cleared());
   EXPECT_EQ(s->skipped(), 0);
   EXPECT_EQ(log.count(plat::LogLevel::Error), 0);

@@ -16,8 +16,10 @@
 #include "framework/ShowcaseParent.h"
 #include "framework/StackColors.h"
 #include "framework/TutorialHandManager.h"
+#include "mechanics/BoltHolder.h"
 #include "mechanics/ClickedOptionsPopupManager.h"
 #include "mechanics/CreatorLevelFile.h"
+#include "mechanics/CreatorNutSpawner.h"
 #include "mechanics/LayersManager.h"
 #include "mechanics/LevelCreator.h"
 #include "mechanics/PlaceSelectedObject.h"
@@ -54,6 +56,24 @@ class Creator : public ::testing::Test {
     return t->createObject(name, parent ? &parent->transform() : nullptr);
   }
   plat::InputModule& input() { return t->module<plat::InputModule>(); }
+  static StackColorsRef rgb() {
+    auto palette = std::make_shared<StackColors>();
+    palette->colors = {plat::Color::red(), plat::Color::green(), plat::Color::blue()};
+    return palette;
+  }
+  // A nut the creator offers: coloured from the palette, selectable once copied for play.
+  GameObject* nutTemplate(const StackColorsRef& palette) {
+    return t->templates().build([palette](plat::Runtime& rt) {
+      GameObject* n = rt.createObject("Nut");
+      auto mat = std::make_shared<plat::Material>("Nut");
+      n->addComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
+      auto* cm = n->addComponent<ColorManager>();
+      cm->stackColors = palette;
+      cm->thisMaterial = mat;
+      n->addComponent<SelectableAfterPlaced>();
+      return n;
+    });
+  }
   plat::test::TestRuntime t{1, 0.02f};
   GameObject* root = [this] {
     GameObject* r = t->createObject("Sort Hexa Creator");
@@ -209,6 +229,104 @@ TEST_F(Placing, RightClicksTurnByFortyFiveDegreesAtTheTurningSpeedAndTheWheelSte
   input().scroll(-1);
   t.frame();
   EXPECT_EQ(colour->GetColor(), plat::Color::blue());
+}
+
+TEST_F(Placing, CtrlWithTheWheelPicksTheVariantOfAHeldBoltWhichIsSavedAndLoaded) {
+  GameObject* bolt = t->templates().build([](plat::Runtime& rt) {
+    GameObject* b = rt.createObject("Bolt");
+    b->addComponent<BoltHolder>();
+    for (const char* v : {"Short", "Long", "Bent"}) rt.createObject(v, &b->transform());
+    return b;
+  });
+  tool->objectsPrefabsList.emplace_back(bolt);
+  tool->SelectObject(1);
+  GameObject* held = tool->GetCurrentlySelectedObject();
+  ASSERT_NE(held, nullptr);
+  t.frame();
+  auto* holder = held->getComponent<BoltHolder>();
+  ASSERT_NE(holder, nullptr);
+  auto shownVariant = [&] {
+    std::vector<bool> on;
+    for (plat::Transform* c : held->transform().children()) on.push_back(c->gameObject().activeSelf());
+    return on;
+  };
+  EXPECT_EQ(shownVariant(), (std::vector<bool>{true, false, false}));
+  input().scroll(1);  // the wheel alone leaves the variant
+  t.frame();
+  EXPECT_EQ(holder->currentIndex, 0);
+  struct Case {
+    plat::KeyCode key;
+    float notches;
+    std::vector<bool> shown;
+  };
+  const Case cases[] = {{plat::KeyCode::LeftControl, 1, {false, true, false}},
+                        {plat::KeyCode::RightControl, 1, {false, false, true}},
+                        {plat::KeyCode::LeftControl, 1, {true, false, false}},  // wraps round
+                        {plat::KeyCode::RightControl, -1, {false, false, true}}};
+  for (const Case& c : cases) {
+    input().pressKey(c.key);
+    input().scroll(c.notches);
+    t.frame();
+    input().releaseKey(c.key);
+    t.frame();
+    EXPECT_EQ(shownVariant(), c.shown);
+  }
+  t.seconds(0.2f);
+  input().pressMouse(0);
+  t.frame();
+  input().releaseMouse(0);
+  t.frame();
+  ASSERT_FALSE(tool->IsPlacingObject());
+  input().pressKey(plat::KeyCode::LeftControl);
+  input().scroll(1);  // a dropped bolt keeps its variant
+  t.frame();
+  input().releaseKey(plat::KeyCode::LeftControl);
+  EXPECT_EQ(holder->currentIndex, 2);
+
+  // Kept in a level file, and shown again when the file is applied.
+  const CreatorLevelFile f = CreatorLevelFile::FromLayers(layers->transform(), {bolt}, nullptr);
+  ASSERT_EQ(f.placed.size(), 1u);
+  EXPECT_EQ(f.placed[0].variant, 2);
+  std::string error;
+  const std::optional<CreatorLevelFile> back = CreatorLevelFile::FromJson(f.ToJson(), error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(*back, f);
+  back->ApplyLayers(layers->transform(), {bolt});
+  t.frame();
+  const std::vector<BoltHolder*> bolts = layers->getComponentsInChildren<BoltHolder>();
+  ASSERT_EQ(bolts.size(), 1u);
+  EXPECT_EQ(bolts[0]->currentIndex, 2);
+  EXPECT_TRUE(bolts[0]->transform().child(2)->gameObject().activeSelf());
+  EXPECT_FALSE(bolts[0]->transform().child(0)->gameObject().activeSelf());
+}
+
+TEST_F(Creator, ANutSpawnerStacksNutsUpToItsLimitAndStepsTheTopNutsColourOnlyOnAnEditedCell) {
+  const StackColorsRef palette = rgb();
+  GameObject* nutTpl = nutTemplate(palette);
+  GameObject* cell = make("Cell", root);
+  auto* spawner = make("NutSpawner", cell)->addComponent<CreatorNutSpawner>();
+  spawner->nutPrefab = nutTpl;
+  spawner->palette = palette;
+  spawner->maxNuts = 2;
+  spawner->AddNut();  // a cell without its in-world button is a copy: not edited
+  EXPECT_EQ(spawner->transform().childCount(), 0u);
+  cell->addComponent<PhysicalButton>();
+  for (int i = 0; i < 3; ++i) spawner->AddNut();
+  ASSERT_EQ(spawner->transform().childCount(), 2u);  // full at its limit
+  auto colourOf = [&](size_t k) { return spawner->transform().child(k)->gameObject().getComponent<ColorManager>()->GetColor(); };
+  EXPECT_EQ(colourOf(1), plat::Color::red());
+  EXPECT_GT(spawner->transform().child(1)->localPosition().y, spawner->transform().child(0)->localPosition().y);
+  spawner->StepColor(-1);  // from the first colour down to the last
+  EXPECT_EQ(colourOf(1), plat::Color::blue());
+  EXPECT_EQ(colourOf(0), plat::Color::red());
+  spawner->StepColor(1);  // and up again, wrapping
+  EXPECT_EQ(colourOf(1), plat::Color::red());
+  spawner->StepColor(1);
+  spawner->RemoveTopNut();
+  t.frame();
+  ASSERT_EQ(spawner->transform().childCount(), 1u);
+  spawner->AddNut();  // the current colour followed the top nut
+  EXPECT_EQ(colourOf(1), plat::Color::green());
 }
 
 // ---------------------------------------------------------------- options popup
@@ -434,6 +552,11 @@ TEST_F(Board, ANutBoardCopyLeavesTheEditedNutsAndSpawnersInPlace) {
   EXPECT_FALSE(nut->getComponent<SelectableAfterPlaced>()->canSelectAtStart);
   EXPECT_TRUE(edited->spawnGridAtStart);
   EXPECT_FALSE(edited->gameObject().getComponentsInChildren<PhysicalButton>().empty());
+
+  // Closing deletes the test board's cells, the copied generator among them, and every cell once.
+  creator->CloseLevelCreator();
+  EXPECT_EQ(test->transform().childCount(), 0u);
+  EXPECT_EQ(edited->transform().childCount(), 0u);
 }
 
 TEST_F(Board, ASavedBoardIsListedAndLoadedAgainAndClosingWithUnsavedWorkAsksFirst) {
@@ -494,18 +617,8 @@ TEST_F(Board, ANutBoardIsSavedWithItsNutsAndLoadsAgainWithoutRuntimeState) {
     rt.createObject("NutSpawner", &c->transform());
     return c;
   });
-  auto palette = std::make_shared<StackColors>();
-  palette->colors = {plat::Color::red(), plat::Color::green(), plat::Color::blue()};
-  GameObject* nutTpl = t->templates().build([palette](plat::Runtime& rt) {
-    GameObject* n = rt.createObject("Nut");
-    auto mat = std::make_shared<plat::Material>("Nut");
-    n->addComponent<plat::MeshRenderer>()->setSharedMaterial(mat);
-    auto* cm = n->addComponent<ColorManager>();
-    cm->stackColors = palette;
-    cm->thisMaterial = mat;
-    n->addComponent<SelectableAfterPlaced>();
-    return n;
-  });
+  const StackColorsRef palette = rgb();
+  GameObject* nutTpl = nutTemplate(palette);
   creator->placeableTemplates = {nutTpl};
   edited->SpawnGrid();
   t.frames(2);
@@ -733,6 +846,7 @@ TEST(CreatorLevelFiles, BadFieldsAreNamedAndRefused) {
     return "{\"slot\": " + std::to_string(slot) + ", \"inSpawner\": false, \"prefab\": \"" + prefab +
            "\", \"position\": " + position + ", \"rotation\": [0, 0, 0], \"color\": 0, \"hidden\": false}";
   };
+  auto variantOf = [](std::string object, const std::string& v) { return object.insert(object.size() - 1, ", \"variant\": " + v); };
   std::string error;
   ASSERT_TRUE(CreatorLevelFile::FromJson(good, error)) << error;
   struct Case {
@@ -748,7 +862,9 @@ TEST(CreatorLevelFiles, BadFieldsAreNamedAndRefused) {
                         {"\"placed\": []", "\"placed\": [" + placed("../Nut") + "]", "prefab"},
                         {"\"placed\": []", "\"placed\": [" + placed("Nut", "[0, 1]") + "]", "position"},
                         {"\"placed\": []", "\"placed\": [" + placed("Nut", "[0, 1, 1e9]") + "]", "position[2]"},
-                        {"\"placed\": []", "\"placed\": [" + placed("Nut", "[0, 0, 0]", 7) + "]", "slot"}};
+                        {"\"placed\": []", "\"placed\": [" + placed("Nut", "[0, 0, 0]", 7) + "]", "slot"},
+                        {"\"placed\": []", "\"placed\": [" + variantOf(placed("Bolt"), "-1") + "]", "variant"},
+                        {"\"placed\": []", "\"placed\": [" + variantOf(placed("Bolt"), "64") + "]", "variant"}};
   for (const Case& c : cases) {
     std::string text = good;
     text.replace(text.find(c.from), c.from.size(), c.to);
