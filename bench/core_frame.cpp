@@ -1,7 +1,8 @@
 // Frame cost of the object model: per-frame behaviours against a plain loop of
-// virtual calls over the same components, handle access, copies against
-// building the same tree by hand, and teardown (a runtime with many roots, a
-// copy destroyed in the frame it was made) at growing sizes.
+// virtual calls over the same components, a frame beside many sleeping routines,
+// handle access, copies against building the same tree by hand, and teardown (a
+// runtime with many roots, a copy destroyed in the frame it was made, many
+// children destroyed one by one) at growing sizes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "Anchored.h"
 #include "platform/base/Log.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TemplateRegistry.h"
 #include "platform/core/Transform.h"
@@ -52,6 +54,28 @@ void BM_FrameWithBehaviours(benchmark::State& st) {
       });
 }
 BENCHMARK(BM_FrameWithBehaviours)->RangeMultiplier(10)->Range(1000, 1000000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One frame of a runtime holding N routines that sleep (a long wait) beside ten that wait a
+// frame each time; anchor: the same frame with only the ten. The frame's cost should not grow with N.
+plat::Routine sleeper() { co_await plat::wait(1e6f); }
+plat::Routine ticker() {
+  for (;;) co_await plat::nextFrame();
+}
+void BM_FrameWithSleepingRoutines(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  plat::Runtime rt(config()), idle(config());
+  auto host = [](plat::Runtime& r) { return r.createObject("host")->addComponent<Spinner>(); };
+  Spinner* busy = host(rt);
+  Spinner* calm = host(idle);
+  for (int i = 0; i < 10; ++i) {
+    busy->startRoutine(ticker());
+    calm->startRoutine(ticker());
+  }
+  for (int i = 0; i < n; ++i) busy->startRoutine(sleeper());
+  bench::runAnchored(
+      st, "sleeping", "ten_routines_only", 1, [&] { rt.step(1.0f / 60); }, [&] { idle.step(1.0f / 60); });
+}
+BENCHMARK(BM_FrameWithSleepingRoutines)->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_RefAccess(benchmark::State& st) {
   plat::Runtime rt(config());
@@ -181,6 +205,38 @@ void destroyCopy(benchmark::State& st, bool settled) {
       [&] { rt.destroyImmediate(copy); }, [&] { plain = plainTree(n); }, [&] { plain.reset(); });
   rt.step(1.0f / 60);
 }
+// Destroying the N children of one parent one at a time, first child first; anchor: freeing N
+// plain objects one at a time in the same order.
+void BM_DestroyChildrenOneByOne(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  plat::Runtime rt(config());
+  plat::GameObject* parent = rt.createObject("parent");
+  std::vector<plat::GameObject*> kids;
+  std::vector<std::unique_ptr<PlainNode>> plain;
+  bench::runScalingAnchored(
+      st, "children", "plain_free", n,
+      [&] {
+        kids.clear();
+        for (int i = 0; i < n; ++i) {
+          plat::GameObject* c = rt.createObject("c");
+          c->transform().setParent(&parent->transform(), false);
+          kids.push_back(c);
+        }
+        rt.step(1.0f / 60);
+      },
+      [&] {
+        for (plat::GameObject* c : kids) rt.destroyImmediate(c);
+      },
+      [&] {
+        for (int i = 0; i < n; ++i) plain.push_back(plainNode("c", 0));
+      },
+      [&] {
+        for (auto& p : plain) p.reset();
+        plain.clear();
+      });
+}
+BENCHMARK(BM_DestroyChildrenOneByOne)->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_DestroyFreshCopy(benchmark::State& st) { destroyCopy(st, false); }
 void BM_DestroySettledCopy(benchmark::State& st) { destroyCopy(st, true); }
 BENCHMARK(BM_DestroyFreshCopy)->RangeMultiplier(10)->Range(1000, 100000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -10,15 +10,16 @@
 namespace plat {
 
 namespace detail {
+// A routine's waits go to the scheduler of its owner's runtime, whichever runtime is current.
 void setWait(RoutineState* s, WaitKind k, double seconds, std::function<bool()> pred, uint64_t routine) {
-  Runtime::current().routines().setWait(s, k, seconds, std::move(pred), routine);
+  s->owner->gameObject().runtime().routines().setWait(s, k, seconds, std::move(pred), routine);
 }
 bool routineFinished(uint64_t id) {
   Runtime* rt = Runtime::tryCurrent();
   return !rt || rt->routines().finished(id);
 }
 uint64_t startChild(RoutineState* parent, Routine r) {
-  return Runtime::current().routines().start(*parent->owner, std::move(r));
+  return parent->owner->gameObject().runtime().routines().start(*parent->owner, std::move(r));
 }
 }  // namespace detail
 
@@ -65,7 +66,7 @@ void RoutineScheduler::finish(RoutineState* s) {
   s->h.destroy();
   s->h = {};
   s->pred = nullptr;
-  dirty_ = true;
+  finished_.push_back(s->id);
   // Only routines that waited on this one are told; one that has moved on to another wait is left be.
   std::vector<uint64_t> waiters;
   waiters.swap(s->waiters);
@@ -73,7 +74,10 @@ void RoutineScheduler::finish(RoutineState* s) {
     auto it = states_.find(id);
     if (it == states_.end()) continue;
     RoutineState* w = it->second.get();
-    if (!w->done && w->kind == WaitKind::Routine && w->waitFor == s->id) w->kind = WaitKind::Ready;
+    if (!w->done && w->kind == WaitKind::Routine && w->waitFor == s->id) {
+      w->kind = WaitKind::Ready;
+      woken_.push_back(id);
+    }
   }
 }
 
@@ -99,9 +103,26 @@ bool RoutineScheduler::finished(uint64_t id) const {
 }
 
 size_t RoutineScheduler::count() const {
-  size_t n = 0;
-  for (auto& [id, s] : states_) n += s->done ? 0 : 1;
-  return n;
+  return states_.size() - finished_.size();  // every finished routine is listed once until swept
+}
+
+RoutineState* RoutineScheduler::waiting(uint64_t id, uint64_t seq) const {
+  auto it = states_.find(id);
+  if (it == states_.end()) return nullptr;
+  RoutineState* s = it->second.get();
+  return s->done || s->running || s->seq != seq ? nullptr : s;
+}
+
+namespace {
+bool later(const auto& a, const auto& b) { return std::tie(a.due, a.seq) > std::tie(b.due, b.seq); }
+}  // namespace
+
+void RoutineScheduler::popDue(std::vector<Timed>& heap, double now, std::vector<Timed>& out) {
+  while (!heap.empty() && heap.front().due <= now) {
+    std::pop_heap(heap.begin(), heap.end(), later<Timed, Timed>);
+    out.push_back(heap.back());
+    heap.pop_back();
+  }
 }
 
 void RoutineScheduler::setWait(RoutineState* s, WaitKind k, double seconds, std::function<bool()> pred,
@@ -120,6 +141,19 @@ void RoutineScheduler::setWait(RoutineState* s, WaitKind k, double seconds, std:
   if (k == WaitKind::Unscaled) s->due = t.unscaledTime + seconds;
   else if (k == WaitKind::Scaled) s->due = t.time + seconds;
   else s->due = t.time;
+  auto push = [&](std::vector<Timed>& heap) {
+    heap.push_back({s->due, s->seq, s->id});
+    std::push_heap(heap.begin(), heap.end(), later<Timed, Timed>);
+  };
+  switch (k) {
+    case WaitKind::Scaled: push(scaled_); break;
+    case WaitKind::Unscaled: push(unscaled_); break;
+    case WaitKind::EndOfFrame: endOfFrame_.push_back({s->id, s->seq}); break;
+    case WaitKind::NextFrame:
+    case WaitKind::Until:
+    case WaitKind::Routine: polled_.push_back({s->id, s->seq}); break;
+    default: break;
+  }
 }
 
 void RoutineScheduler::invoke(Component& owner, const std::string& op, double delay, double rate) {
@@ -159,26 +193,53 @@ void RoutineScheduler::runDue() {
     size_t invoke;
   };
   std::vector<Item> due;
-  for (auto& [id, s] : states_) {
-    if (s->done || s->running || s->frame >= frame || s->owner->pendingDestroy()) continue;
-    bool ready = false;
-    switch (s->kind) {
-      case WaitKind::Scaled: ready = s->due <= t.time; break;
-      case WaitKind::Unscaled: ready = s->due <= t.unscaledTime; break;
-      case WaitKind::NextFrame: ready = true; break;
-      case WaitKind::Until:
-        try {
-          ready = !s->pred || s->pred();
-        } catch (...) {
-          Log::error("routine condition on '", s->owner->name(), "' threw; the routine is stopped");
-          stop(id);
-        }
-        break;
-      case WaitKind::Routine: ready = finished(s->waitFor); break;
-      case WaitKind::Ready: ready = true; break;
-      default: break;
+  auto eligible = [&](const RoutineState& s) { return s.frame < frame && !s.owner->pendingDestroy(); };
+  // Timed waits come off their heaps when due; one not yet eligible goes back.
+  std::vector<Timed> timed, notYet;
+  popDue(scaled_, t.time, timed);
+  const size_t scaledCount = timed.size();
+  popDue(unscaled_, t.unscaledTime, timed);
+  for (size_t i = 0; i < timed.size(); ++i) {
+    const Timed& e = timed[i];
+    RoutineState* s = waiting(e.id, e.seq);
+    if (!s) continue;
+    if (!eligible(*s)) {
+      notYet.push_back(e);
+      continue;
     }
-    if (ready) due.push_back({s->kind == WaitKind::Scaled ? s->due : t.time, s->seq, id, 0});
+    due.push_back({i < scaledCount ? s->due : t.time, s->seq, s->id, 0});
+  }
+  for (size_t i = 0; i < notYet.size(); ++i) {
+    std::vector<Timed>& heap = states_.at(notYet[i].id)->kind == WaitKind::Scaled ? scaled_ : unscaled_;
+    heap.push_back(notYet[i]);
+    std::push_heap(heap.begin(), heap.end(), later<Timed, Timed>);
+  }
+  // The waits checked every frame; those still open stay listed (a condition may start others).
+  std::vector<Listed> polled;
+  polled.swap(polled_);
+  for (const Listed& e : polled) {
+    RoutineState* s = waiting(e.id, e.seq);
+    if (!s) continue;
+    bool ready = false;
+    if (eligible(*s)) {
+      switch (s->kind) {
+        case WaitKind::NextFrame: ready = true; break;
+        case WaitKind::Until:
+          try {
+            ready = !s->pred || s->pred();
+          } catch (...) {
+            Log::error("routine condition on '", s->owner->name(), "' threw; the routine is stopped");
+            stop(e.id);
+            continue;
+          }
+          break;
+        case WaitKind::Routine: ready = finished(s->waitFor); break;
+        case WaitKind::Ready: ready = true; break;
+        default: break;
+      }
+    }
+    polled_.push_back(e);  // dropped once resumed: its next wait has another seq
+    if (ready) due.push_back({t.time, s->seq, e.id, 0});
   }
   for (size_t i = 0; i < invokes_.size(); ++i) {
     const Invoke& c = invokes_[i];
@@ -212,10 +273,16 @@ void RoutineScheduler::runDue() {
   // Routines whose awaited routine finished during this phase go on in the same phase.
   for (bool more = true; more;) {
     more = false;
+    std::vector<uint64_t> woken;
+    woken.swap(woken_);
     std::vector<std::pair<uint64_t, uint64_t>> ready;
-    for (auto& [id, s] : states_)
-      if (!s->done && !s->running && s->kind == WaitKind::Ready) ready.push_back({s->seq, id});
+    for (uint64_t id : woken) {
+      auto f = states_.find(id);
+      if (f != states_.end() && !f->second->done && !f->second->running && f->second->kind == WaitKind::Ready)
+        ready.push_back({f->second->seq, id});
+    }
     std::sort(ready.begin(), ready.end());
+    ready.erase(std::unique(ready.begin(), ready.end()), ready.end());
     for (auto& [seq, id] : ready) {
       auto f = states_.find(id);
       if (f == states_.end() || f->second->done || f->second->kind != WaitKind::Ready) continue;
@@ -227,9 +294,11 @@ void RoutineScheduler::runDue() {
 }
 
 void RoutineScheduler::runEndOfFrame() {
+  std::vector<Listed> listed;
+  listed.swap(endOfFrame_);
   std::vector<std::pair<uint64_t, uint64_t>> ready;
-  for (auto& [id, s] : states_)
-    if (!s->done && !s->running && s->kind == WaitKind::EndOfFrame) ready.push_back({s->seq, id});
+  for (const Listed& e : listed)
+    if (RoutineState* s = waiting(e.id, e.seq); s && s->kind == WaitKind::EndOfFrame) ready.push_back({e.seq, e.id});
   std::sort(ready.begin(), ready.end());
   for (auto& [seq, id] : ready) {
     auto f = states_.find(id);
@@ -240,21 +309,27 @@ void RoutineScheduler::runEndOfFrame() {
 }
 
 void RoutineScheduler::sweep() {
+  std::vector<uint64_t> finished;
+  finished.swap(finished_);
+  for (uint64_t id : finished) {
+    auto it = states_.find(id);
+    if (it == states_.end()) continue;
+    auto own = byOwner_.find(it->second->owner);
+    if (own != byOwner_.end()) {
+      std::vector<uint64_t>& ids = own->second;
+      ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+      if (ids.empty()) byOwner_.erase(own);
+    }
+    states_.erase(it);
+  }
+  // Waits of stopped routines stay in the heaps until due; many of them are dropped at once.
+  for (std::vector<Timed>* heap : {&scaled_, &unscaled_}) {
+    if (heap->size() <= 2 * states_.size() + 64) continue;
+    std::erase_if(*heap, [this](const Timed& e) { return !waiting(e.id, e.seq); });
+    std::make_heap(heap->begin(), heap->end(), later<Timed, Timed>);
+  }
   if (!dirty_) return;
   dirty_ = false;
-  for (auto it = states_.begin(); it != states_.end();) {
-    if (it->second->done && !it->second->running) {
-      auto own = byOwner_.find(it->second->owner);
-      if (own != byOwner_.end()) {
-        std::vector<uint64_t>& ids = own->second;
-        ids.erase(std::remove(ids.begin(), ids.end(), it->first), ids.end());
-        if (ids.empty()) byOwner_.erase(own);
-      }
-      it = states_.erase(it);
-    } else {
-      ++it;
-    }
-  }
   invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const Invoke& c) { return c.cancelled; }),
                  invokes_.end());
 }

@@ -63,9 +63,28 @@ class RoutineScheduler {
     int64_t frame;
     bool cancelled;
   };
+  struct Timed {  // a timed wait: (due, seq) orders the heap, seq tells a stale entry
+    double due;
+    uint64_t seq;
+    uint64_t id;
+  };
+  struct Listed {  // a wait checked by id; seq tells a stale entry
+    uint64_t id;
+    uint64_t seq;
+  };
   void resume(RoutineState* s);
   void finish(RoutineState* s);
   void sweep();
+  RoutineState* waiting(uint64_t id, uint64_t seq) const;  // the routine if that wait of it is still open
+  void popDue(std::vector<Timed>& heap, double now, std::vector<Timed>& out);
+
+  // Each frame's work is proportional to the routines that wait on something checked every
+  // frame or that are due: timed waits sit in heaps by due time, the rest in lists.
+  std::vector<Timed> scaled_, unscaled_;  // min-heaps by (due, seq)
+  std::vector<Listed> polled_;            // next frame, condition, another routine
+  std::vector<Listed> endOfFrame_;
+  std::vector<uint64_t> woken_;           // routines whose awaited routine finished, not yet resumed
+  std::vector<uint64_t> finished_;        // finished routines not yet swept
 
   Runtime& rt_;
   uint64_t nextId_ = 1;

@@ -247,7 +247,7 @@ void Runtime::refreshComponent(Component& c) {
 
 void Runtime::collectTree(GameObject& go, std::vector<GameObject*>& out) {
   out.push_back(&go);
-  for (Transform* c : go.transform_->children_) collectTree(c->gameObject(), out);
+  for (Transform* c : go.transform_->children()) collectTree(c->gameObject(), out);
 }
 
 // Wakes and enables the components of every active object of a subtree, parents first.
@@ -394,15 +394,14 @@ void Runtime::reparent(Transform& t, Transform* parent, bool worldStays) {
   const Quat wr = t.rotation();
   const Vec3 ws = t.lossyScale();
   if (t.parent_) {
-    std::vector<Transform*>& oldSib = t.parent_->children_;
-    oldSib.erase(std::remove(oldSib.begin(), oldSib.end(), &t), oldSib.end());
+    t.parent_->removeChild(t);
   } else {
     removeRoot(*t.gameObject().scene_, t);
   }
   t.parent_ = parent;
   Transform::parentChanged();
   SceneData* sc = parent ? parent->gameObject().scene_ : t.gameObject().scene_;
-  if (parent) parent->children_.push_back(&t);
+  if (parent) parent->addChild(t);
   else addRoot(*sc, t);
   if (sc != t.gameObject().scene_) {
     std::vector<GameObject*> objs;
@@ -474,10 +473,11 @@ GameObject* Runtime::copyTree(const GameObject& s, Transform* into, SceneData* s
   g->transform_->awoken_ = true;
   mark(s, g);
   g->transform_->parent_ = into;
-  if (into) into->children_.push_back(g->transform_);
+  if (into) into->addChild(*g->transform_);
   cs.objects.push_back(g);
-  g->transform_->children_.reserve(s.transform_->children_.size());
-  for (Transform* ch : s.transform_->children_)
+  const std::vector<Transform*>& srcKids = s.transform_->children();
+  g->transform_->children_.reserve(srcKids.size());
+  for (Transform* ch : srcKids)
     if (!ch->gameObject().pendingDestroy_) copyTree(ch->gameObject(), g->transform_, sc, cs);
   return g;
 }
@@ -555,7 +555,7 @@ void Runtime::markTree(GameObject& g, std::vector<GameObject*>& objs, bool& call
     if (c->delivered_ && !(f & kCbDisable)) c->delivered_ = false;
     if (c->delivered_ || (c->awoken_ && (f & kCbDestroy)) || c->scheduled_) callbacks = true;
   }
-  for (Transform* t : g.transform_->children_) markTree(t->gameObject(), objs, callbacks);
+  for (Transform* t : g.transform_->children()) markTree(t->gameObject(), objs, callbacks);
 }
 
 void Runtime::destroy(Object* o, float delay) {
@@ -669,8 +669,7 @@ void Runtime::destroyNow(GameObject& go) {
 void Runtime::detachForFree(GameObject& go) {
   Transform& t = *go.transform_;
   if (t.parent_) {
-    std::vector<Transform*>& sib = t.parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), &t), sib.end());
+    t.parent_->removeChild(t);
   } else {
     removeRoot(*go.scene_, t);
   }
@@ -679,7 +678,7 @@ void Runtime::detachForFree(GameObject& go) {
 
 void Runtime::freeObject(GameObject* go) {
   if (!batched_.empty()) std::erase(batched_, go);  // destroyed while a scene is built: nothing to wake
-  go->transform_->children_.clear();  // the whole subtree goes, children first
+  go->transform_->clearChildren();  // the whole subtree goes, children first
   size_t idx = go->index_;
   if (idx < objects_.size() && objects_[idx].get() == go) {
     objects_[idx].reset();

@@ -34,7 +34,32 @@ void Transform::markDirty() {
   if (watchers_ > 0 && movedSlot_ < 0) gameObject().runtime().noteMoved(*this);
   if (dirty_) return;  // a dirty transform's descendants are dirty already
   dirty_ = true;
-  for (Transform* c : children_) c->markDirty();
+  for (Transform* c : children_)
+    if (c) c->markDirty();
+}
+
+void Transform::addChild(Transform& c) {
+  c.childSlot_ = static_cast<int>(children_.size());
+  children_.push_back(&c);
+}
+
+void Transform::removeChild(Transform& c) {
+  const int slot = c.childSlot_;
+  c.childSlot_ = -1;
+  if (slot < 0 || static_cast<size_t>(slot) >= children_.size() || children_[static_cast<size_t>(slot)] != &c) return;
+  children_[static_cast<size_t>(slot)] = nullptr;
+  if (++childGaps_ * 2 > children_.size()) compactChildren();
+}
+
+void Transform::compactChildren() const {
+  size_t w = 0;
+  for (Transform* c : children_) {
+    if (!c) continue;
+    c->childSlot_ = static_cast<int>(w);
+    children_[w++] = c;
+  }
+  children_.resize(w);
+  childGaps_ = 0;
 }
 
 void Transform::updateWorld() const {
@@ -123,6 +148,7 @@ void Transform::setParent(Transform* p, bool worldStays) {
 }
 
 Transform* Transform::child(size_t i) const {
+  closeChildGaps();
   if (i >= children_.size()) {
     Log::error("child index ", i, " out of range on '", name(), "' (", children_.size(), " children)");
     return nullptr;
@@ -137,7 +163,7 @@ Transform* Transform::find(const std::string& path) const {
     size_t slash = path.find('/', start);
     std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     const Transform* next = nullptr;
-    for (Transform* c : cur->children_)
+    for (Transform* c : cur->children())
       if (!c->gameObject().pendingDestroy() && c->name() == part) { next = c; break; }
     cur = next;
     if (slash == std::string::npos) break;
@@ -147,7 +173,7 @@ Transform* Transform::find(const std::string& path) const {
 }
 
 Transform* Transform::findDeep(const std::string& n) const {
-  for (Transform* c : children_) {
+  for (Transform* c : children()) {
     if (c->gameObject().pendingDestroy()) continue;
     if (c->name() == n) return c;
     if (Transform* d = c->findDeep(n)) return d;
@@ -156,26 +182,30 @@ Transform* Transform::findDeep(const std::string& n) const {
 }
 
 int Transform::siblingIndex() const {
-  const std::vector<Transform*>& sib = parent_ ? parent_->children_ : gameObject().runtime().rootsOf(gameObject());
+  if (parent_) {
+    parent_->closeChildGaps();
+    return std::max(childSlot_, 0);
+  }
+  const std::vector<Transform*>& sib = gameObject().runtime().rootsOf(gameObject());
   auto it = std::find(sib.begin(), sib.end(), this);
   return it == sib.end() ? 0 : static_cast<int>(it - sib.begin());
 }
 
 void Transform::setSiblingIndex(int i) {
+  if (parent_) parent_->closeChildGaps();
   std::vector<Transform*>& sib = parent_ ? parent_->children_ : gameObject().runtime().rootsOf(gameObject());
   auto it = std::find(sib.begin(), sib.end(), this);
   if (it == sib.end()) return;
   sib.erase(it);
   i = std::clamp(i, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + i, this);
-  if (!parent_)
-    for (size_t j = 0; j < sib.size(); ++j) sib[j]->rootSlot_ = static_cast<int>(j);
+  for (size_t j = 0; j < sib.size(); ++j) (parent_ ? sib[j]->childSlot_ : sib[j]->rootSlot_) = static_cast<int>(j);
 }
 
 void Transform::setAsLastSibling() { setSiblingIndex(1 << 30); }
 
 void Transform::detachChildren() {
-  std::vector<Transform*> copy = children_;
+  std::vector<Transform*> copy = children();
   for (Transform* c : copy) c->setParent(nullptr, true);
 }
 

@@ -69,9 +69,9 @@ class Transform final : public Component {
   Transform* parent() const { return parent_; }
   /// Re-parents (null = scene root); keeps the world pose when worldStays, else the local pose.
   void setParent(Transform* p, bool worldStays = true);
-  size_t childCount() const { return children_.size(); }
+  size_t childCount() const { closeChildGaps(); return children_.size(); }
   Transform* child(size_t i) const;                    ///< null (with a log) when out of range
-  const std::vector<Transform*>& children() const { return children_; }
+  const std::vector<Transform*>& children() const { closeChildGaps(); return children_; }  ///< in order
   Transform* find(const std::string& path) const;      ///< direct child by name, or "a/b/c" path
   Transform* findDeep(const std::string& name) const;  ///< first descendant of that name, depth first
   int siblingIndex() const;
@@ -94,6 +94,11 @@ class Transform final : public Component {
   void markDirty();
   static void parentChanged();  // counted by hierarchyChangeCount
   void updateWorld() const;
+  void addChild(Transform& c);           // appends c, noting its slot
+  void removeChild(Transform& c);        // leaves a gap at c's slot: no search, no shift
+  void closeChildGaps() const { if (childGaps_) compactChildren(); }
+  void compactChildren() const;          // closes the gaps, keeping order, and renumbers the slots
+  void clearChildren() { children_.clear(); childGaps_ = 0; }
 
   // What a setter touches lies side by side at the front (tweens write thousands a frame).
   Vec3 lpos_{0, 0, 0};
@@ -102,7 +107,11 @@ class Transform final : public Component {
   uint64_t changes_ = 0;
   mutable bool dirty_ = true;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  // Removed children leave null gaps, closed before anyone reads the list, so destroying many
+  // children of one parent one at a time costs no search and no shift per child.
+  mutable std::vector<Transform*> children_;
+  mutable uint32_t childGaps_ = 0;
+  mutable int childSlot_ = -1;  // position in its parent's child list while it has a parent
   int rootSlot_ = -1;  // position in its scene's root list while a root
   int movedSlot_ = -1;  // position in the runtime's moved list while listed
   uint16_t watchers_ = 0;

@@ -179,6 +179,45 @@ TEST_F(Routines, DueOrderIsDueTimeThenSchedulingOrder) {
   EXPECT_EQ(trace()[3], "Pong");
 }
 
+// Timed waits resume earliest first and, at one due time, in the order they began waiting, among
+// the waits checked every frame; a stopped one never resumes, and finished ones stop counting.
+TEST_F(Routines, ManyWaitsResumeByDueTimeThenStartOrder) {
+  auto tagged = [](std::string tag, WaitAwaiter w) -> Routine {
+    co_await std::move(w);
+    trace().push_back(tag);
+  };
+  bool open = false;
+  const std::vector<std::pair<std::string, float>> waits = {
+      {"d", 0.45f}, {"x", 0.05f}, {"c", 0.25f}, {"a", 0.05f}, {"b1", 0.15f}, {"b2", 0.15f}};
+  std::vector<RoutineHandle> hs;
+  for (const auto& [tag, s] : waits) hs.push_back(host->startRoutine(tagged(tag, wait(s))));
+  host->startRoutine(tagged("until", waitUntil([&] { return open; })));
+  host->startRoutine(tagged("next", nextFrame()));
+  host->stopRoutine(hs[1]);
+  EXPECT_EQ(t->routines().count(), 7u);
+  t.frames(3);
+  open = true;
+  t.frames(4);
+  EXPECT_EQ(trace(), (std::vector<std::string>{"a", "next", "b1", "b2", "c", "until", "d"}));
+  EXPECT_EQ(t->routines().count(), 0u);
+  EXPECT_FALSE(hs[0].running());
+}
+
+// A routine waits on its own runtime's clock and frames, even when another runtime is current.
+TEST_F(Routines, WaitsBelongToTheOwnersRuntime) {
+  TestRuntime other{2, 1.0f};
+  other.frames(3);
+  auto mine = []() -> Routine {
+    co_await wait(0.15f);
+    trace().push_back("mine");
+  };
+  host->startRoutine(mine());
+  t.frame();
+  EXPECT_TRUE(trace().empty());
+  t.frame();
+  EXPECT_EQ(trace(), (std::vector<std::string>{"mine"}));
+}
+
 TEST_F(Routines, UnknownOperationLogsAndSchedulesNothing) {
   LogCapture cap;
   host->invoke("Nope", 0.1f);

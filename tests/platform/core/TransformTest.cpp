@@ -1,6 +1,7 @@
 // Hierarchy and poses.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "TestRuntime.h"
@@ -89,6 +90,51 @@ TEST(Transforms, RootOrderSurvivesManyRootsLeaving) {
   EXPECT_EQ(late->transform().siblingIndex(), 1);
   EXPECT_EQ(t->find("r5"), roots[5]);
   EXPECT_EQ(t->find("r6"), nullptr);
+}
+
+// Children removed one at a time leave gaps that are closed before the list is read: order,
+// indices, paths and copies see only the children that are left, in their order, and the
+// handles of the removed ones read null.
+TEST(Transforms, ChildOrderSurvivesManyChildrenLeaving) {
+  TestRuntime t;
+  GameObject* p = t->createObject("p");
+  GameObject* other = t->createObject("other");
+  std::vector<GameObject*> kids;
+  for (int i = 0; i < 12; ++i) kids.push_back(t->createObject("c" + std::to_string(i), &p->transform()));
+  auto names = [&](const GameObject& g) {
+    std::vector<std::string> out;
+    for (Transform* c : g.transform().children()) out.push_back(c->name());
+    return out;
+  };
+  Ref<GameObject> gone(*kids[0]);
+  t->destroyImmediate(kids[0]);
+  t->destroyImmediate(kids[3]);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(kids[4]->transform().siblingIndex(), 2);  // read between removals
+  t->destroy(kids[5]);
+  kids[6]->transform().setParent(&other->transform());
+  t.frame();
+  t->destroyImmediate(kids[8]);
+  kids[9]->transform().setAsFirstSibling();  // moved while a gap is open
+  t->destroyImmediate(kids[10]);
+  GameObject* late = t->createObject("late", &p->transform());
+  EXPECT_EQ(names(*p), (std::vector<std::string>{"c9", "c1", "c2", "c4", "c7", "c11", "late"}));
+  EXPECT_EQ(p->transform().childCount(), 7u);
+  EXPECT_EQ(p->transform().child(3), &kids[4]->transform());
+  EXPECT_EQ(late->transform().siblingIndex(), 6);
+  EXPECT_EQ(p->transform().find("c7"), &kids[7]->transform());
+  EXPECT_EQ(p->transform().find("c8"), nullptr);
+  // A move of the parent with gaps open still reaches every child.
+  t->destroyImmediate(kids[1]);
+  p->transform().setPosition({3, 0, 0});
+  EXPECT_EQ(kids[11]->transform().position(), Vec3(3, 0, 0));
+  GameObject* copy = t->instantiate(*p);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(names(*copy), (std::vector<std::string>{"c9", "c2", "c4", "c7", "c11", "late"}));
+  for (int i : {9, 2, 4, 7, 11}) t->destroyImmediate(kids[static_cast<size_t>(i)]);
+  EXPECT_EQ(names(*p), (std::vector<std::string>{"late"}));
+  EXPECT_EQ(late->transform().siblingIndex(), 0);
+  EXPECT_EQ(other->transform().child(0), &kids[6]->transform());
 }
 
 // A transform watched for moves is listed once however often it or a parent moves, and leaves
