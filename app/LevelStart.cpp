@@ -4,11 +4,18 @@
 
 #include "content/ColourRushScene.h"
 #include "content/FlatLevelsScene.h"
+#include "content/IntroScene.h"
 #include "content/LevelLibrary.h"
 #include "content/ThreeDLevelsScene.h"
+#include "framework/GameData.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
+#include "shell/Main_menu.h"
 
 namespace {
+
+constexpr int kColourRushMode = 2;
 
 // The level scenes in mode order, with the key of their level index and the number of their levels.
 struct LevelScene {
@@ -48,5 +55,17 @@ bool LevelStart::prepare(const std::string& scene, long level, std::string& erro
   }
   plat::Prefs::setInt("Theme_select", mode);
   if (level != kNoLevel) plat::Prefs::setInt(s.indexKey, static_cast<int>(level));
+  // The flat and 3D modes share the first level's tutorial, which asks that level's colours: a later level
+  // is reached past it, so a run that starts there has it behind the player.
+  if (mode != kColourRushMode && level > 0) Vantorel::GameData::SetTutorialComplete();
   return true;
+}
+
+void LevelStart::load(plat::Runtime& rt, const std::string& scene) {
+  if (scene != IntroScene::kName) {
+    IntroScene::buildPersistent(rt);
+    Main_menu::SeedFirstRunCoins();
+    Main_menu::SeedFirstRunBoosters();
+  }
+  rt.scenes().loadNow(scene);
 }

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   }
   RunReport report;
   report.begin(rt);
-  if (!first.empty()) scenes.loadNow(first);
+  if (!first.empty()) LevelStart::load(rt, first);
   plat::DesktopOptions desktop;
   desktop.frames = opts->frames;
   desktop.verbose = opts->verbose;

@@ -17,9 +17,10 @@ class IntroScene {
 
   static void registerWith(plat::Runtime& rt);
   static void build(plat::Runtime& rt);
+  /// Creates the objects kept for the whole run (those missing only); a run that starts past the intro calls it.
+  static void buildPersistent(plat::Runtime& rt);
 
  private:
-  static void buildPersistent(plat::Runtime& rt);
   static void buildDialogue(plat::Runtime& rt, plat::GameObject& canvas, plat::Object* skipTarget,
                             plat::Object* video);
 };

@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/LevelStart.h"
 #include "content/LevelLibrary.h"
+#include "framework/GameData.h"
 #include "platform/core/Prefs.h"
 
 namespace content_test {
@@ -63,18 +64,21 @@ struct LevelStartCase {
   const char* error;  // part of the message; "" = accepted
   int theme;          // stored "Theme_select" afterwards (-1: none stored)
   const char* indexKey;
+  bool tutorialBehind;  // the first level's tutorial counts as done: a flat or 3D level past the first
 };
 
 TEST(LevelStart, ALevelSceneStartsInItsModeAtTheLevelAskedFor) {
   const int rushLevels = LevelLibrary::colourRushLevelCount();
   const LevelStartCase cases[] = {
-      {"ChoseColor_Levels", 3, "", 2, "Game_LevelIndex3"},
-      {"ChoseColor_Levels", LevelStart::kNoLevel, "", 2, nullptr},
-      {"3D_Levels", 1, "", 1, "Game_LevelIndex2"},
-      {"Flat_Levels", 0, "", 0, "Game_LevelIndex"},
-      {"Main_Menu", LevelStart::kNoLevel, "", -1, nullptr},
-      {"Main_Menu", 2, "--level needs a level scene", -1, nullptr},
-      {"ChoseColor_Levels", rushLevels, "--level of ChoseColor_Levels runs from 0 to", -1, nullptr},
+      {"ChoseColor_Levels", 3, "", 2, "Game_LevelIndex3", false},
+      {"ChoseColor_Levels", LevelStart::kNoLevel, "", 2, nullptr, false},
+      {"3D_Levels", 1, "", 1, "Game_LevelIndex2", true},
+      {"Flat_Levels", 2, "", 0, "Game_LevelIndex", true},
+      {"Flat_Levels", 0, "", 0, "Game_LevelIndex", false},
+      {"Flat_Levels", LevelStart::kNoLevel, "", 0, nullptr, false},
+      {"Main_Menu", LevelStart::kNoLevel, "", -1, nullptr, false},
+      {"Main_Menu", 2, "--level needs a level scene", -1, nullptr, false},
+      {"ChoseColor_Levels", rushLevels, "--level of ChoseColor_Levels runs from 0 to", -1, nullptr, false},
   };
   for (const LevelStartCase& c : cases) {
     plat::test::TestRuntime t{1, 0.02f};
@@ -88,6 +92,7 @@ TEST(LevelStart, ALevelSceneStartsInItsModeAtTheLevelAskedFor) {
     if (c.indexKey) {
       EXPECT_EQ(plat::Prefs::getInt(c.indexKey, -1), c.level) << c.scene;
     }
+    EXPECT_EQ(!Vantorel::GameData::CanShowTutorial(), c.tutorialBehind) << c.scene << " " << c.level;
   }
 }
 
