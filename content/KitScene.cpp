@@ -43,12 +43,11 @@ plat::Text* KitScene::screenLabel(plat::Runtime& rt, const std::string& name, pl
   return SceneUi::label(rt, name, canvas->transform(), Vec2(x, y), text, 64);
 }
 
-void KitScene::build(plat::Runtime& rt, const Setup& setup) {
-  rt.module<plat::EventSystem>();  // interface touches (and the input it reads)
+plat::Camera* KitScene::cameraAndLight(plat::Runtime& rt, const Vec3& position, const Vec3& angles) {
   GameObject* camObj = rt.createObject("Main Camera");
   camObj->setTag("MainCamera");
-  camObj->transform().setPosition(setup.cameraPosition);
-  camObj->transform().setEulerAngles(setup.cameraAngles);
+  camObj->transform().setPosition(position);
+  camObj->transform().setEulerAngles(angles);
   auto* cam = camObj->addComponent<plat::Camera>();
   cam->setFieldOfView(60);
   cam->setFarClipPlane(100);
@@ -57,6 +56,12 @@ void KitScene::build(plat::Runtime& rt, const Setup& setup) {
   GameObject* light = rt.createObject("Directional Light");
   light->transform().setEulerAngles(Vec3(50, -30, 0));
   light->addComponent<plat::Light>();
+  return cam;
+}
+
+void KitScene::build(plat::Runtime& rt, const Setup& setup) {
+  rt.module<plat::EventSystem>();  // interface touches (and the input it reads)
+  cameraAndLight(rt, setup.cameraPosition, setup.cameraAngles);
 
   GameObject* flowObj = rt.createObject("LevelManager");
   auto* flow = flowObj->addComponent<Vantorel::LevelManager>();

@@ -11,6 +11,7 @@
 #include "platform/math/Vec3.h"
 
 namespace plat {
+class Camera;
 class GameObject;
 class Runtime;
 class Text;
@@ -42,6 +43,8 @@ class KitScene {
   /// Builds the scene into the active scene of `rt`.
   static void build(plat::Runtime& rt, const Setup& setup);
 
+  /// The kit's "Main Camera" at a pose, and its directional light.
+  static plat::Camera* cameraAndLight(plat::Runtime& rt, const plat::Vec3& position, const plat::Vec3& angles);
   /// A lit cube (with a box collider) of a colour at a local position under a parent.
   static plat::GameObject* cube(plat::Runtime& rt, const std::string& name, plat::Transform* parent,
                                 const plat::Vec3& localPosition, const plat::Vec3& scale, const plat::Color& color);

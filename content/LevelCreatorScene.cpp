@@ -325,21 +325,6 @@ Vantorel::CreatorLevelFile::Templates plateTemplates(plat::Runtime& rt) {
   return {rt.templates().get(kPlank), rt.templates().get(PlatesScene::kHole), rt.templates().get(kScrew)};
 }
 
-plat::Camera* frontCamera(plat::Runtime& rt) {
-  GameObject* camObj = rt.createObject("Main Camera");
-  camObj->setTag("MainCamera");
-  camObj->transform().setPosition({0, 0, -8});  // the placing tool's pointer ray reaches 10 units
-  auto* cam = camObj->addComponent<plat::Camera>();
-  cam->setFieldOfView(60);
-  cam->setFarClipPlane(100);
-  cam->setClearFlags(plat::CameraClearFlags::SolidColor);
-  cam->setBackgroundColor(plat::Color(0.85f, 0.88f, 0.92f, 1));
-  GameObject* light = rt.createObject("Directional Light");
-  light->transform().setEulerAngles(Vec3(50, -30, 0));
-  light->addComponent<plat::Light>();
-  return cam;
-}
-
 GameObject* backBoard(plat::Runtime& rt, plat::Transform& parent) {
   GameObject* board = KitScene::cube(rt, "Board", &parent, Vec3(0, 0, 0.3f), Vec3(6, 7.5f, 0.2f), {0.55f, 0.45f, 0.35f, 1});
   board->getComponent<plat::BoxCollider>()->setEnabled(false);
@@ -477,7 +462,7 @@ void LevelCreatorScene::buildNuts(plat::Runtime& rt) {
 
 void LevelCreatorScene::buildPlates(plat::Runtime& rt) {
   rt.module<plat::EventSystem>();
-  frontCamera(rt);
+  KitScene::cameraAndLight(rt, {0, 0, -8}, Vec3::zero());  // the placing tool's pointer ray reaches 10 units
   Vantorel::LevelCreator* creator = creatorTemplate(rt, kPlatesTemplateName, CreatorKind::ScrewsJamCreator);
   GameObject* creatorObj = &creator->gameObject();
   GameObject* root = &creatorObj->transform().parent()->gameObject();

@@ -30,9 +30,6 @@ using plat::mathf::addSaturating;
 namespace Vantorel {
 
 namespace {
-void show(const plat::Ref<plat::GameObject>& g, bool on) {
-  if (g) g->setActive(on);
-}
 void write(const plat::Ref<plat::Text>& t, long long v) {
   if (t) t->setText(std::to_string(v));
 }
@@ -71,7 +68,7 @@ void LevelManager::start() {
 void LevelManager::LoadScore() { totalScore = GameData::StoredCount("TotalScore"); }
 
 void LevelManager::InstantiateLevel(int index) {
-  for (auto& m : levelModels) show(m, false);
+  for (auto& m : levelModels) plat::setActive(m, false);
   plat::GameObject* chosen = nullptr;
   if (index >= 0 && index < static_cast<int>(levelModels.size()) && levelModels[static_cast<size_t>(index)]) {
     chosen = levelModels[static_cast<size_t>(index)].get();
@@ -111,17 +108,17 @@ void LevelManager::hideResultSurroundings() {
     ContainersManager::instance->gameObject().setActive(false);
     ContainersManager::instance->DisableAllContainers();
   }
-  if (PauseManager::instance) show(PauseManager::instance->LevelUi, false);
+  if (PauseManager::instance) plat::setActive(PauseManager::instance->LevelUi, false);
   invoke("CanLoadNextLevelAgain", 5);
   plat::Runtime& rt = gameObject().runtime();
   plat::GameObject* finals = rt.find("ContainersHolderFinalPositions");
   plat::GameObject* buffer = rt.find("NonColoredHolesHolder");
-  if (SetUpLevelDetailsUI::instance) show(SetUpLevelDetailsUI::instance->levelClearedPanel, false);
+  if (SetUpLevelDetailsUI::instance) plat::setActive(SetUpLevelDetailsUI::instance->levelClearedPanel, false);
   if (finals) finals->setActive(false);
   if (buffer) buffer->setActive(false);
   if (PauseManager::instance) {
-    show(PauseManager::instance->Sweeper, false);
-    show(PauseManager::instance->S_particle, false);
+    plat::setActive(PauseManager::instance->Sweeper, false);
+    plat::setActive(PauseManager::instance->S_particle, false);
     PauseManager::instance->CloseHammerPopup();
   }
 }
@@ -131,11 +128,11 @@ void LevelManager::ActivateLevelClearedPanel() {
   alreadyClearedPanel = true;
   GameData::SetTutorialComplete();
   hideResultSurroundings();
-  if (SetUpLevelDetailsUI::instance) show(SetUpLevelDetailsUI::instance->levelClearedPanel, true);
-  show(gameui, false);
-  show(powerup_ui, false);
-  if (Score_Txts::instance) show(Score_Txts::instance->Rotate_Model, false);
-  if (SetUpLevelDetailsUI::instance) show(SetUpLevelDetailsUI::instance->levelFailedPanel, false);
+  if (SetUpLevelDetailsUI::instance) plat::setActive(SetUpLevelDetailsUI::instance->levelClearedPanel, true);
+  plat::setActive(gameui, false);
+  plat::setActive(powerup_ui, false);
+  if (Score_Txts::instance) plat::setActive(Score_Txts::instance->Rotate_Model, false);
+  if (SetUpLevelDetailsUI::instance) plat::setActive(SetUpLevelDetailsUI::instance->levelFailedPanel, false);
   if (auto* bank = getComponent<SoundsManagerForTemplate>()) bank->PlaySound_Level_Won();
   AddScoreForCurrentLevel();
   UpdateScoreUI();
@@ -216,10 +213,10 @@ void LevelManager::ActivateLevelFailedPanel() {
   if (alreadyClearedPanel) return;
   alreadyClearedPanel = true;
   hideResultSurroundings();
-  if (SetUpLevelDetailsUI::instance) show(SetUpLevelDetailsUI::instance->levelFailedPanel, true);
-  show(powerup_ui, false);
-  show(gameui, false);
-  if (Score_Txts::instance) show(Score_Txts::instance->Rotate_Model, false);
+  if (SetUpLevelDetailsUI::instance) plat::setActive(SetUpLevelDetailsUI::instance->levelFailedPanel, true);
+  plat::setActive(powerup_ui, false);
+  plat::setActive(gameui, false);
+  if (Score_Txts::instance) plat::setActive(Score_Txts::instance->Rotate_Model, false);
   if (auto* bank = getComponent<SoundsManagerForTemplate>()) bank->PlaySound_Level_Failed();
   UpdateScoreUI();
   if (Score_Txts::instance) write(Score_Txts::instance->Lf_coins_txt, GameData::Coins());
@@ -290,7 +287,7 @@ void LevelManager::moregames() {
 }
 
 void LevelManager::OpenRatePage() {
-  show(ratingPopup, true);
+  plat::setActive(ratingPopup, true);
   if (Rate_frame) Rate_frame->transform().setLocalScale(plat::Vec3::zero());
   popInRatingFrame();
   Prefs::setInt(GameData::Theme() == 0 ? "RatingShownFlat" : "RatingShown3D", addSaturating(tempLevelIndex, 1));
@@ -308,12 +305,12 @@ void LevelManager::LoadCurrentLevel() {
 }
 
 void LevelManager::DeactivateLevelClearedPanel() {
-  if (SetUpLevelDetailsUI::instance) show(SetUpLevelDetailsUI::instance->levelClearedPanel, false);
+  if (SetUpLevelDetailsUI::instance) plat::setActive(SetUpLevelDetailsUI::instance->levelClearedPanel, false);
   ClearExistingParticles();
 }
 
 void LevelManager::DeactivateLevelFailedPanel() {
-  if (SetUpLevelDetailsUI::instance) show(SetUpLevelDetailsUI::instance->levelFailedPanel, false);
+  if (SetUpLevelDetailsUI::instance) plat::setActive(SetUpLevelDetailsUI::instance->levelFailedPanel, false);
   ClearFailedParticle();
 }
 

@@ -60,20 +60,16 @@ void TutorialHandler::start() {
 
 plat::Camera* TutorialHandler::camera() { return plat::Camera::main(); }
 
-void TutorialHandler::show(const plat::Ref<plat::GameObject>& g, bool on) {
-  if (g) g->setActive(on);
-}
-
 void TutorialHandler::ActiveIntro(Action callBack) {
   if (PauseManager* d = display()) d->DisablePowerUps();
   isTutorialActive = true;
   if (callBack) currentAction = std::move(callBack);
   if (Vantorel::GameData::InIntroShown()) CloseIntro();
-  else show(introPage, true);
+  else plat::setActive(introPage, true);
 }
 
 void TutorialHandler::CloseIntro() {
-  show(introPage, false);
+  plat::setActive(introPage, false);
   isTutorialActive = false;
   // The action may start the next step, which sets the flag again.
   if (currentAction) {
@@ -103,11 +99,11 @@ void TutorialHandler::HideCasesTutorial() {
 void TutorialHandler::ShowHandOnScrew(plat::Transform* screw) {
   currentScrew = screw;
   ++screwCount;
-  show(hideArea, true);
-  show(holeContainers, true);
-  show(mainObject, true);
-  show(hand, false);
-  show(moveHole, false);
+  plat::setActive(hideArea, true);
+  plat::setActive(holeContainers, true);
+  plat::setActive(mainObject, true);
+  plat::setActive(hand, false);
+  plat::setActive(moveHole, false);
   dr = screw ? screw->gameObject().getComponentInParent<Vantorel::DragRotate>() : nullptr;
   isTutorialActive = true;
   if (hand) hand->transform().setLocalScale(plat::Vec3::one());
@@ -147,12 +143,12 @@ plat::Routine TutorialHandler::RotateToShowScrew(plat::Ref<plat::Transform> scre
 void TutorialHandler::ShowRotactionHelp() {
   if (AdController::instance) AdController::instance->HideBannerAd();
   isTutorialActive = true;
-  show(rotactionMessage, true);
+  plat::setActive(rotactionMessage, true);
 }
 
 void TutorialHandler::CloseRotactionHelp() {
   isTutorialActive = false;
-  show(rotactionMessage, false);
+  plat::setActive(rotactionMessage, false);
   GameData::RotateHelpComplete();
   if (!GameData::CanShowTutorial() && AdController::instance)
     AdController::instance->ShowBannerAd(AdController::BannerPosition::Bottom);
@@ -237,8 +233,8 @@ void TutorialHandler::stopHandTweens() {
 void TutorialHandler::pointAt(const plat::Vec3& handPos, const plat::Vec3& holePos) {
   isTutorialActive = true;
   ShowHelp();
-  show(hand, true);
-  show(moveHole, true);
+  plat::setActive(hand, true);
+  plat::setActive(moveHole, true);
   stopHandTweens();
   if (hand) handMove_ = plat::Tweens::move(&hand->transform(), handPos, 0.5f);
   if (moveHole) holeMove_ = plat::Tweens::move(&moveHole->transform(), holePos, 0.5f);
@@ -270,9 +266,9 @@ void TutorialHandler::AnimateHand() {
 
 void TutorialHandler::HideHand() {
   if (hand) hand->transform().setLocalScale(plat::Vec3::one());
-  show(hand, false);
-  show(moveHole, false);
-  show(nonColorHoles, false);
+  plat::setActive(hand, false);
+  plat::setActive(moveHole, false);
+  plat::setActive(nonColorHoles, false);
   isTutorialActive = false;
   stopHandTweens();
   if (turn_) stopRoutine(turn_);
@@ -301,22 +297,22 @@ void TutorialHandler::EnqueueTutorial(Action action) {
 void TutorialHandler::ShowMessage(const std::string& text) {
   // Every step shows its parts inside the overlay root; only the screw step turned it on before.
   ShowHelp();
-  show(messageBox, true);
+  plat::setActive(messageBox, true);
   if (messageText) messageText->setText(text);
 }
 
-void TutorialHandler::HideMessageBox() { show(messageBox, false); }
+void TutorialHandler::HideMessageBox() { plat::setActive(messageBox, false); }
 void TutorialHandler::ShowBgArea() {
   ShowHelp();
-  show(hideArea, true);
+  plat::setActive(hideArea, true);
 }
-void TutorialHandler::HiedeBgArea() { show(hideArea, false); }
-void TutorialHandler::HideContainerHole() { show(holeContainers, false); }
-void TutorialHandler::ShowNonColorHoles() { show(nonColorHoles, true); }
-void TutorialHandler::ShowContainerHole() { show(holeContainers, false); }
-void TutorialHandler::HideNonColorHoles() { show(nonColorHoles, true); }
-void TutorialHandler::ShowHelp() { show(mainObject, true); }
-void TutorialHandler::HideHelp() { show(mainObject, false); }
+void TutorialHandler::HiedeBgArea() { plat::setActive(hideArea, false); }
+void TutorialHandler::HideContainerHole() { plat::setActive(holeContainers, false); }
+void TutorialHandler::ShowNonColorHoles() { plat::setActive(nonColorHoles, true); }
+void TutorialHandler::ShowContainerHole() { plat::setActive(holeContainers, false); }
+void TutorialHandler::HideNonColorHoles() { plat::setActive(nonColorHoles, true); }
+void TutorialHandler::ShowHelp() { plat::setActive(mainObject, true); }
+void TutorialHandler::HideHelp() { plat::setActive(mainObject, false); }
 
 bool TutorialHandler::IsVisibleToCamera(const plat::Camera* cam, const plat::Transform* screw) {
   if (!cam || !screw) return false;

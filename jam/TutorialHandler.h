@@ -97,7 +97,6 @@ class TutorialHandler : public plat::Behaviour {
   static void registerOps(plat::OpTable<TutorialHandler>& t);
 
  private:
-  static void show(const plat::Ref<plat::GameObject>& g, bool on);
   void pointAt(const plat::Vec3& handPos, const plat::Vec3& holePos);
   void stopHandTweens();
   void runNextQueued();  // takes the oldest waiting step and runs it

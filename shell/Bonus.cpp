@@ -15,9 +15,6 @@ using plat::Prefs;
 
 namespace {
 constexpr const char* kLastDateKey = "LastDate";
-void show(const Bonus::Obj& g, bool on) {
-  if (g) g->setActive(on);
-}
 }  // namespace
 
 void Bonus::registerOps(plat::OpTable<Bonus>& t) {
@@ -73,9 +70,9 @@ void Bonus::awake() {
 
 void Bonus::UpdateDayUI(int dayValue, const Obj& active, const Obj& check, const Obj& claim) {
   if (dayValue != kLocked && dayValue != kClaimable && dayValue != kClaimed) return;
-  show(active, dayValue == kClaimed);
-  show(check, dayValue == kClaimed);
-  show(claim, dayValue == kClaimable);
+  plat::setActive(active, dayValue == kClaimed);
+  plat::setActive(check, dayValue == kClaimed);
+  plat::setActive(claim, dayValue == kClaimable);
 }
 
 void Bonus::Reward() {

@@ -26,9 +26,6 @@ constexpr Mode kModes[] = {{"Game_LevelIndex", "Flat_Levels"},
                            {"Game_LevelIndex2", "3D_Levels"},
                            {"Game_LevelIndex3", "ChoseColor_Levels"}};
 
-void show(const plat::Ref<plat::GameObject>& g, bool on) {
-  if (g) g->setActive(on);
-}
 bool shown(const plat::Ref<plat::GameObject>& g) { return g && g->activeSelf(); }
 void sound() { Vantorel::SoundsManagerForTemplate::ButtonSound(); }
 void banner(bool on) {
@@ -84,10 +81,10 @@ void LevelSelectionManager::start() {
     for (auto& b : *list) setAnimator(b.get(), false);
   for (auto& b : levelButtons) setAnimator(b ? &b->gameObject() : nullptr, false);
   openModePanel();
-  show(Theme_Bg, true);
-  show(flat_level, false);
-  show(TD_level, false);
-  show(colourRushLevels, false);
+  plat::setActive(Theme_Bg, true);
+  plat::setActive(flat_level, false);
+  plat::setActive(TD_level, false);
+  plat::setActive(colourRushLevels, false);
   Prefs::setInt("Levelf0", 1);
   Prefs::setInt("Level3D0", 1);
   theme_sel = Vantorel::GameData::Theme();
@@ -108,7 +105,7 @@ void LevelSelectionManager::start() {
 }
 
 void LevelSelectionManager::openModePanel() {
-  show(moadeSelectionPanal, true);
+  plat::setActive(moadeSelectionPanal, true);
   banner(true);
 }
 
@@ -116,8 +113,8 @@ void LevelSelectionManager::refreshGrid(int mode, const std::vector<plat::Ref<pl
                                         const std::vector<plat::Ref<plat::GameObject>>& locks) {
   for (size_t i = 0; i < levels.size(); ++i) {
     const bool open = Playable(mode, static_cast<int>(i));
-    show(levels[i], open);
-    if (i < locks.size()) show(locks[i], !open);
+    plat::setActive(levels[i], open);
+    if (i < locks.size()) plat::setActive(locks[i], !open);
   }
 }
 
@@ -127,16 +124,16 @@ void LevelSelectionManager::UpdateLevelsDetails() {
     if (!b) continue;
     const bool open = Playable(2, static_cast<int>(i));
     if (b->selectButton) b->selectButton->gameObject().setActive(open);
-    show(b->lockIcon, !open);
+    plat::setActive(b->lockIcon, !open);
   }
 }
 
 // ---- mode navigation ----------------------------------------------------------------------------
 
 void LevelSelectionManager::SelectMode() {
-  show(moadeSelectionPanal, false);
+  plat::setActive(moadeSelectionPanal, false);
   banner(false);
-  show(Theme_Panel, true);
+  plat::setActive(Theme_Panel, true);
   banner(true);
 }
 
@@ -144,11 +141,11 @@ void LevelSelectionManager::select_theme1() {
   sound();
   theme_sel = 0;
   Vantorel::GameData::SetTheme(0);
-  show(flat_level, true);
-  show(TD_level, false);
-  show(Theme_Panel, false);
+  plat::setActive(flat_level, true);
+  plat::setActive(TD_level, false);
+  plat::setActive(Theme_Panel, false);
   banner(false);
-  show(Theme_Bg, false);
+  plat::setActive(Theme_Bg, false);
   refreshGrid(0, F_levelButtons, F_lockButtons);
 }
 
@@ -156,11 +153,11 @@ void LevelSelectionManager::select_theme2() {
   sound();
   theme_sel = 1;
   Vantorel::GameData::SetTheme(1);
-  show(TD_level, true);
-  show(flat_level, false);
-  show(Theme_Panel, false);
+  plat::setActive(TD_level, true);
+  plat::setActive(flat_level, false);
+  plat::setActive(Theme_Panel, false);
   banner(false);
-  show(Theme_Bg, false);
+  plat::setActive(Theme_Bg, false);
   refreshGrid(1, TD_levelButtons, TD_lockButtons);
 }
 
@@ -168,13 +165,13 @@ void LevelSelectionManager::select_theme3() {
   sound();
   theme_sel = 2;
   Vantorel::GameData::SetTheme(2);
-  show(colourRushLevels, true);
-  show(flat_level, false);
-  show(TD_level, false);
-  show(moadeSelectionPanal, false);
+  plat::setActive(colourRushLevels, true);
+  plat::setActive(flat_level, false);
+  plat::setActive(TD_level, false);
+  plat::setActive(moadeSelectionPanal, false);
   banner(false);
-  show(Theme_Panel, false);
-  show(Theme_Bg, false);
+  plat::setActive(Theme_Panel, false);
+  plat::setActive(Theme_Bg, false);
   UpdateLevelsDetails();
 }
 
@@ -184,19 +181,19 @@ void LevelSelectionManager::Back_To_Menu() {
     sound();
     LoadingPage::Load("Main_Menu");
   } else if (shown(Theme_Panel)) {
-    show(Theme_Panel, false);
+    plat::setActive(Theme_Panel, false);
     openModePanel();
   } else if (theme_sel != 2) {
-    show(Theme_Panel, true);
+    plat::setActive(Theme_Panel, true);
     banner(true);
-    show(flat_level, false);
-    show(TD_level, false);
+    plat::setActive(flat_level, false);
+    plat::setActive(TD_level, false);
   } else {
-    show(Theme_Panel, false);
+    plat::setActive(Theme_Panel, false);
     openModePanel();
-    show(flat_level, false);
-    show(TD_level, false);
-    show(colourRushLevels, false);
+    plat::setActive(flat_level, false);
+    plat::setActive(TD_level, false);
+    plat::setActive(colourRushLevels, false);
   }
 }
 
@@ -248,7 +245,7 @@ void LevelSelectionManager::OnFlatLockButtonClick(int index) { lockPressed(0, in
 void LevelSelectionManager::On3DLockButtonClick(int index) { lockPressed(1, index); }
 void LevelSelectionManager::OnLockClick(int levelIndex) { lockPressed(2, levelIndex); }
 
-void LevelSelectionManager::HideLockedPopup() { show(lockedPopup, false); }
+void LevelSelectionManager::HideLockedPopup() { plat::setActive(lockedPopup, false); }
 
 // ---- developer buttons --------------------------------------------------------------------------
 

@@ -28,9 +28,6 @@ constexpr float kPopDelay = 0.1f;
 constexpr float kBarSettleSeconds = 0.5f; // the entries not chosen
 
 plat::RectTransform* rectOf(const Main_menu::Obj& g) { return g ? g->getComponent<plat::RectTransform>() : nullptr; }
-void show(const Main_menu::Obj& g, bool on) {
-  if (g) g->setActive(on);
-}
 void sound() { Vantorel::SoundsManagerForTemplate::ButtonSound(); }
 void writeCoins(const Main_menu::Label& l) {
   if (l) l->setText(std::to_string(Main_menu::StoredCoins()));
@@ -169,13 +166,13 @@ void Main_menu::menu() {
 void Main_menu::hideAllPages() {
   for (const Obj* p : {&about_page, &rate_page, &setting_page, &exit_page, &Lb_page, &achive_page, &Bonus_page,
                        &Rewards_page, &Shop_page, &Spin_Wheel_page, &Piggy_Bank_page})
-    show(*p, false);
+    plat::setActive(*p, false);
 }
 
 void Main_menu::OpenMenu() {
   ChooseBottomEntry(Home);
-  show(Menu_Ui, true);
-  show(Menu_UiObjects, true);
+  plat::setActive(Menu_Ui, true);
+  plat::setActive(Menu_UiObjects, true);
 }
 
 void Main_menu::ChooseBottomEntry(const Obj& entry) {
@@ -192,8 +189,8 @@ void Main_menu::ChooseBottomEntry(const Obj& entry) {
 }
 
 void Main_menu::CloseMenu() {
-  show(Menu_Ui, false);
-  show(Menu_UiObjects, false);
+  plat::setActive(Menu_Ui, false);
+  plat::setActive(Menu_UiObjects, false);
   for (const Obj* g : {&bonusBg, &rewardsBg, &piggy_BankBg, &shopShortcutRightBg})
     if (*g) Tweens::killAll(plat::Ref<plat::Object>((*g).get()));
   if (!Menu_Ui) return;
@@ -255,14 +252,14 @@ void Main_menu::T_piggy_bank_ui() { pageEntrance(P_frame, P_back, P_coinframe); 
 
 void Main_menu::closeWithMenuEntrance(const Obj& page) {
   sound();
-  show(page, false);
+  plat::setActive(page, false);
   OpenMenu();
   T_menu_ui();
 }
 
 void Main_menu::open_about_page() {
   sound();
-  show(about_page, true);
+  plat::setActive(about_page, true);
   writeCoins(About_Coin_Score_Txt);
   CloseMenu();
   T_About_ui();
@@ -274,7 +271,7 @@ void Main_menu::open_rate_page() {
   ChooseBottomEntry(rate);
   CloseMenu();
   hideAllPages();
-  show(rate_page, true);
+  plat::setActive(rate_page, true);
   writeCoins(Rate_Coin_Score_Txt);
   T_Rate_ui();
 }
@@ -285,7 +282,7 @@ void Main_menu::open_setting_page() {
   ChooseBottomEntry(setting);
   CloseMenu();
   hideAllPages();
-  show(setting_page, true);
+  plat::setActive(setting_page, true);
   writeCoins(Setting_Coin_Score_Txt);
   T_Setting_ui();
 }
@@ -293,7 +290,7 @@ void Main_menu::close_setting_page() { closeWithMenuEntrance(setting_page); }
 
 void Main_menu::open_exit_page() {
   sound();
-  show(exit_page, true);
+  plat::setActive(exit_page, true);
   writeCoins(Exit_Coin_Score_Txt);
   CloseMenu();
   T_Exit_ui();
@@ -303,7 +300,7 @@ void Main_menu::close_exit_page() { closeWithMenuEntrance(exit_page); }
 // The leaderboard and achievements panels of the game services open over these pages once they exist.
 void Main_menu::open_Lb_page() {
   sound();
-  show(Lb_page, true);
+  plat::setActive(Lb_page, true);
   CloseMenu();
   T_lb_ui();
 }
@@ -311,7 +308,7 @@ void Main_menu::close_Lb_page() { closeWithMenuEntrance(Lb_page); }
 
 void Main_menu::open_Achieve_page() {
   sound();
-  show(achive_page, true);
+  plat::setActive(achive_page, true);
   CloseMenu();
   T_Achieve_ui();
 }
@@ -319,7 +316,7 @@ void Main_menu::close_Achieve_page() { closeWithMenuEntrance(achive_page); }
 
 void Main_menu::open_Bonus_page() {
   sound();
-  show(Bonus_page, true);
+  plat::setActive(Bonus_page, true);
   CloseMenu();
   T_Bonus_ui();
 }
@@ -327,15 +324,15 @@ void Main_menu::close_Bonus_page() { closeWithMenuEntrance(Bonus_page); }
 
 void Main_menu::open_Rewards_page() {
   sound();
-  show(Rewards_page, true);
+  plat::setActive(Rewards_page, true);
   CloseMenu();
   T_Rewards_ui();
 }
 void Main_menu::close_Rewards_page() {
   sound();
-  show(Rewards_page, false);
-  show(Menu_Ui, true);  // the bottom bar stays as it is
-  show(Menu_UiObjects, true);
+  plat::setActive(Rewards_page, false);
+  plat::setActive(Menu_Ui, true);  // the bottom bar stays as it is
+  plat::setActive(Menu_UiObjects, true);
   T_menu_ui();
 }
 
@@ -344,38 +341,38 @@ void Main_menu::open_shop_page() {
   ChooseBottomEntry(shop);
   CloseMenu();
   hideAllPages();
-  show(Shop_page, true);
+  plat::setActive(Shop_page, true);
   T_Shop_ui();
 }
 void Main_menu::close_shop_page() { closeWithMenuEntrance(Shop_page); }
 
 void Main_menu::spin_wheel() {
-  show(Spin_Wheel_page, true);
-  show(spin_bg, true);
-  show(Down_frame, false);
-  show(Menu_Ui, false);  // the menu's tweens keep running
-  show(Menu_UiObjects, false);
+  plat::setActive(Spin_Wheel_page, true);
+  plat::setActive(spin_bg, true);
+  plat::setActive(Down_frame, false);
+  plat::setActive(Menu_Ui, false);  // the menu's tweens keep running
+  plat::setActive(Menu_UiObjects, false);
   T_SpinWheel_ui();
   writeCoins(Spin_Coin_Score_Txt);
 }
 
 void Main_menu::close_spin_wheel() {
-  show(Spin_Wheel_page, false);
-  show(spin_bg, false);
-  show(Down_frame, true);
+  plat::setActive(Spin_Wheel_page, false);
+  plat::setActive(spin_bg, false);
+  plat::setActive(Down_frame, true);
   OpenMenu();
 }
 
 void Main_menu::piggy_bank() {
-  show(Piggy_Bank_page, true);
-  show(Menu_Ui, false);
-  show(Menu_UiObjects, false);
+  plat::setActive(Piggy_Bank_page, true);
+  plat::setActive(Menu_Ui, false);
+  plat::setActive(Menu_UiObjects, false);
   T_piggy_bank_ui();
   writeCoins(Piggy_Coin_Score_Txt);
 }
 
 void Main_menu::close_piggy_bank() {
-  show(Piggy_Bank_page, false);
+  plat::setActive(Piggy_Bank_page, false);
   OpenMenu();
 }
 

@@ -36,11 +36,6 @@ using Vantorel::SoundsManagerForTemplate;
 
 namespace {
 
-void show(const plat::Ref<plat::GameObject>& g, bool on) {
-  if (g) g->setActive(on);
-}
-void hide(const plat::Ref<plat::GameObject>& g) { show(g, false); }
-
 void write(const plat::Ref<plat::Text>& label, int value) {
   if (label) label->setText(std::to_string(value));
 }
@@ -194,8 +189,8 @@ void PauseManager::CHeckPowerUpdata() {
     const int n = GameData::BoosterCount(storedKey(b.type));
     if (b.count) this->*b.count = n;
     write(this->*b.label, n);
-    hide(this->*b.plus);
-    if (n <= 0) show(this->*b.plus, true);
+    plat::setActive(this->*b.plus, false);
+    if (n <= 0) plat::setActive(this->*b.plus, true);
   }
 }
 
@@ -219,17 +214,17 @@ bool PauseManager::IsPointerInsideArea() const {
 
 void PauseManager::Enable_StorePage() {
   buttonSound();
-  show(StorePanel, true);
+  plat::setActive(StorePanel, true);
 }
 
 void PauseManager::Close_StorePage() {
   buttonSound();
-  hide(StorePanel);
+  plat::setActive(StorePanel, false);
 }
 
 void PauseManager::Pause_Game() {
   buttonSound();
-  show(pausePanel, true);
+  plat::setActive(pausePanel, true);
   if (AdController::instance) AdController::instance->ShowBannerAd(AdController::BannerPosition::Bottom);
   plat::Time::setTimeScale(0);
   isPaused = true;
@@ -237,7 +232,7 @@ void PauseManager::Pause_Game() {
 
 void PauseManager::Resume_Game() {
   buttonSound();
-  hide(pausePanel);
+  plat::setActive(pausePanel, false);
   plat::Time::setTimeScale(1);
   isPaused = false;
   if (GameData::Theme() == 2 && AdController::instance) AdController::instance->HideBannerAd();
@@ -270,18 +265,18 @@ void PauseManager::rating() {
   plat::Application::openUrl(storePageUrl);
 }
 
-void PauseManager::hide_NoCoinsPop() { hide(NoCoinsPop); }
+void PauseManager::hide_NoCoinsPop() { plat::setActive(NoCoinsPop, false); }
 
 void PauseManager::CloseHammerPopup() {
   buttonSound();
-  hide(HammerPopup);
+  plat::setActive(HammerPopup, false);
 }
 
 void PauseManager::popup_close() {
   buttonSound();
   // The booster manager gives back a hammer that was charged and broke nothing.
   if (BoosterManager* bm = BoosterManager::instance.get()) bm->closepop();
-  else hide(HammerPopup);
+  else plat::setActive(HammerPopup, false);
 }
 
 void PauseManager::ShowPopup(plat::Ref<plat::GameObject> popUp, float delay) {
@@ -289,9 +284,9 @@ void PauseManager::ShowPopup(plat::Ref<plat::GameObject> popUp, float delay) {
 }
 
 plat::Routine PauseManager::showPopupRoutine(plat::Ref<plat::GameObject> popUp, float delay) {
-  show(popUp, true);
+  plat::setActive(popUp, true);
   co_await plat::wait(delay);
-  hide(popUp);
+  plat::setActive(popUp, false);
 }
 
 bool PauseManager::IsAnyPopupActive() const {
@@ -303,7 +298,7 @@ bool PauseManager::IsAnyPopupActive() const {
 }
 
 void PauseManager::DisablePowerUps() {
-  for (const auto& blocker : powerUps) show(blocker, true);
+  for (const auto& blocker : powerUps) plat::setActive(blocker, true);
 }
 
 void PauseManager::ActivePowerUps(int powerUpIndex) {
@@ -312,11 +307,11 @@ void PauseManager::ActivePowerUps(int powerUpIndex) {
     plat::Log::error("PauseManager: no booster blocker ", powerUpIndex, " (", powerUps.size(), " blockers)");
     return;
   }
-  hide(powerUps[static_cast<size_t>(powerUpIndex)]);
+  plat::setActive(powerUps[static_cast<size_t>(powerUpIndex)], false);
 }
 
 void PauseManager::ActiveAllPowerUps() {
-  for (const auto& blocker : powerUps) hide(blocker);
+  for (const auto& blocker : powerUps) plat::setActive(blocker, false);
 }
 
 void PauseManager::DisableBgOBject() {
@@ -355,7 +350,7 @@ void PauseManager::showRewardAd(const char* what, std::function<void()> grant) {
 
 void PauseManager::OpenBuyPopup(PowerUpsType type) {
   const Booster& b = booster(type);
-  show(this->*b.popup, true);
+  plat::setActive(this->*b.popup, true);
   write(this->*b.popupCoins, GameData::Coins());
 }
 
@@ -433,11 +428,11 @@ void PauseManager::DronePowerUp() {
     ContainersManager* cm = ContainersManager::instance.get();
     if (!cm || cm->IsParkingFull()) {
       if (!cm) plat::Log::error("PauseManager: no container manager for the drone");
-      show(droneTipNoSpace, true);
+      plat::setActive(droneTipNoSpace, true);
       invoke("CloseDroneTip", kDroneNoSpaceSeconds);
       return;  // the tutorial hand stays
     }
-    show(droneTipPopUp, true);
+    plat::setActive(droneTipPopUp, true);
   }
   hideHand();
 }
@@ -447,7 +442,7 @@ void PauseManager::DronePowerUp() {
 
 bool PauseManager::payRefill(int price) {
   if (GameData::Coins() < price) {
-    show(NoCoinsPop, true);
+    plat::setActive(NoCoinsPop, true);
     invoke("hide_NoCoinsPop", kNoCoinsNoticeSeconds);
     return false;
   }
@@ -465,7 +460,7 @@ void PauseManager::buy(PowerUpsType type, int count) {
   const bool paid = payRefill(b.price);
   if (paid && b.use) {
     GameData::AddBoosters(storedKey(type), count);
-    hide(this->*b.popup);
+    plat::setActive(this->*b.popup, false);
     (this->*b.use)();
   } else if (paid) {
     write(this->*b.popupCoins, GameData::Coins());
@@ -478,8 +473,8 @@ void PauseManager::buy(PowerUpsType type, int count) {
 void PauseManager::closeBuyPopup(PowerUpsType type) {
   const Booster& b = booster(type);
   if (b.closeSounds) buttonSound();
-  hide(this->*b.popup);
-  if (b.closeHidesNotice) hide(NoCoinsPop);
+  plat::setActive(this->*b.popup, false);
+  if (b.closeHidesNotice) plat::setActive(NoCoinsPop, false);
 }
 
 void PauseManager::claim(PowerUpsType type) {
@@ -488,7 +483,7 @@ void PauseManager::claim(PowerUpsType type) {
   if (b.claimCloses) {
     closeBuyPopup(type);
   } else {
-    hide(this->*b.popup);
+    plat::setActive(this->*b.popup, false);
     if (b.use) (this->*b.use)();
   }
   CHeckPowerUpdata();

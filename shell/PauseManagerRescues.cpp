@@ -31,10 +31,6 @@ using Vantorel::SoundsManagerForTemplate;
 
 namespace {
 
-void show(const plat::Ref<plat::GameObject>& g, bool on) {
-  if (g) g->setActive(on);
-}
-void hide(const plat::Ref<plat::GameObject>& g) { show(g, false); }
 void buttonSound() { SoundsManagerForTemplate::ButtonSound(); }
 void hideHand() {
   if (TutorialHandler::Instance) TutorialHandler::Instance->HideHand();
@@ -49,7 +45,7 @@ void PauseManager::CloseallPopups() {
   for (auto* p : {&HammerPopup, &CleanerPopup, &DrillPopup, &buy_AutoFillFill_popup, &buy_Cleaner_popup,
                   &buy_Drone_popup, &buy_ShufflePower_popup, &WatchvideoPopUp, &watchvideo_screwContainer,
                   &watchvideo_clearHoles, &droneTipPopUp, &droneTipMessage, &droneTipNoSpace})
-    hide(*p);
+    plat::setActive(*p, false);
   // An armed drone stays armed and keeps its message.
   if (isDroneActive && droneTipMessage) droneTipMessage->setActive(true);
   else CloseDroveTip();
@@ -60,8 +56,8 @@ void PauseManager::AgreeDroneTip() {
   if (isDroneActive) return;
   isDroneActive = true;
   plat::Log::info("Drone Power Activated! Tap a container to use.");
-  hide(droneTipPopUp);
-  show(droneTipMessage, true);
+  plat::setActive(droneTipPopUp, false);
+  plat::setActive(droneTipMessage, true);
 }
 
 void PauseManager::CloseDroveTipPopup() {
@@ -75,7 +71,7 @@ void PauseManager::CloseDroveTip() {
   droneTipPopUp->setActive(false);
 }
 
-void PauseManager::CloseDroneTip() { hide(droneTipNoSpace); }
+void PauseManager::CloseDroneTip() { plat::setActive(droneTipNoSpace, false); }
 
 void PauseManager::PlayEffect() {
   if (!shuffelEffect) return;
@@ -151,8 +147,8 @@ void PauseManager::ContainerUnlock() {
   } else {
     plat::Log::error("PauseManager: no container manager to unlock a slot in");
   }
-  hide(WatchvideoPopUp);
-  hide(watchvideo_screwContainer);
+  plat::setActive(WatchvideoPopUp, false);
+  plat::setActive(watchvideo_screwContainer, false);
   TT = 0;
 }
 
@@ -164,7 +160,7 @@ void PauseManager::Clear_holes_after_WatchAd() {
 }
 
 void PauseManager::CleareScrews() {
-  hide(watchvideo_clearHoles);
+  plat::setActive(watchvideo_clearHoles, false);
   // The video paid for this sweep: it costs the player no cleaner.
   if (BoosterManager* bm = BoosterManager::instance.get()) bm->SweepBuffer(false);
   else plat::Log::error("PauseManager: no booster manager to clear the buffer row");
@@ -172,8 +168,8 @@ void PauseManager::CleareScrews() {
 
 void PauseManager::Tweening_cleaner() {
   if (!Sweeper) return;
-  show(Sweeper, true);
-  show(S_particle, true);
+  plat::setActive(Sweeper, true);
+  plat::setActive(S_particle, true);
   plat::Ref<plat::Transform> sweeper(&Sweeper->transform());
   plat::Ref<plat::GameObject> particle = S_particle;
   plat::Ref<PauseManager> self(this);
@@ -190,8 +186,8 @@ void PauseManager::Tweening_cleaner() {
       })
       .onComplete([self, sweeper, particle] {
         if (!self) return;
-        hide(self->Sweeper);
-        hide(particle);
+        plat::setActive(self->Sweeper, false);
+        plat::setActive(particle, false);
         if (sweeper) {
           sweeper->setPosition(self->sweeperOriginalPos);
           sweeper->setRotation(plat::Quat::identity());
@@ -204,7 +200,7 @@ void PauseManager::Tweening_cleaner() {
 }
 
 void PauseManager::closeLifeSaveNonmatchedScrewRemove_popup() {
-  hide(watchvideo_clearHoles);
+  plat::setActive(watchvideo_clearHoles, false);
   // An offer left over from a row that has emptied since never fails the level.
   ContainersManager* cm = ContainersManager::instance.get();
   if (cm && !cm->IsBufferRowFull()) {
@@ -229,14 +225,14 @@ void PauseManager::SelectContainerForDrone(ContainerHolesHolder* container) {
     return;
   }
   if (!cm || !cm->GetAvailableFinalPosition()) {
-    show(droneTipNoSpace, true);
+    plat::setActive(droneTipNoSpace, true);
     invoke("CloseDroneTip", kDroneNoSpaceSeconds);
     return;  // still armed: another tap may find a slot later
   }
   IsSetContainer = true;
   keepDroneSlot(*cm, *cm->GetAvailableFinalPosition());
-  hide(droneTipPopUp);
-  hide(droneTipMessage);
+  plat::setActive(droneTipPopUp, false);
+  plat::setActive(droneTipMessage, false);
   if (!free) GameData::AddBoosters(storedKey(PowerUpsType::drone), -1);
   droneCharged_ = !free;
   isDroneTutorial = false;
@@ -265,7 +261,7 @@ void PauseManager::endDelivery() {
   isDroneActive = false;
   IsSetContainer = false;
   droneCharged_ = false;
-  hide(droneTipMessage);
+  plat::setActive(droneTipMessage, false);
   selectedContainer.reset();
 }
 
@@ -365,7 +361,7 @@ plat::Routine PauseManager::MoveDroneToContainer(plat::Ref<ContainerHolesHolder>
     plat::Log::info("PauseManager: no free slot at the drop; ", container->name(), " goes back to the queue");
     sendBackHome(*container);
     if (droneCharged_) GameData::AddBoosters(storedKey(PowerUpsType::drone), 1);
-    show(droneTipNoSpace, true);
+    plat::setActive(droneTipNoSpace, true);
     invoke("CloseDroneTip", kDroneNoSpaceSeconds);
   } else if (auto* bank = SoundsManagerForTemplate::instance.get()) {
     bank->PlaySound_VuvudUze_Drone();

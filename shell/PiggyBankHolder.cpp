@@ -15,10 +15,7 @@
 using plat::Prefs;
 
 namespace {
-void show(const plat::Ref<plat::GameObject>& g, bool on) {
-  if (g) g->setActive(on);
-}
-void show(const plat::Ref<plat::Button>& b, bool on) {
+void showButton(const plat::Ref<plat::Button>& b, bool on) {
   if (b) b->gameObject().setActive(on);
 }
 }  // namespace
@@ -47,10 +44,10 @@ void PiggyBankHolder::update() {
     PiggyBankFill->setFillAmount(
         PiggyBankMaxCount > 0 ? std::clamp(static_cast<float>(PeggyBankCoins) / PiggyBankMaxCount, 0.0f, 1.0f) : 1);
   const bool breakable = PeggyBankCoins >= kBreakAt;
-  show(BreakBtn, breakable);
-  show(BreakBtn2, !breakable);
+  showButton(BreakBtn, breakable);
+  showButton(BreakBtn2, !breakable);
   if (breakable && !popupOpenedOnce) {
-    show(PiggeyBankPopup, true);
+    plat::setActive(PiggeyBankPopup, true);
     popupOpenedOnce = true;
     Prefs::setInt(kPopupKey, 1);
     Prefs::save();
@@ -92,10 +89,10 @@ void PiggyBankHolder::BreakPiggyBank() {
 }
 
 void PiggyBankHolder::EneablePop() {
-  show(NotEnoughCoinspop, true);
+  plat::setActive(NotEnoughCoinspop, true);
   invoke("DiasblePOp", kNoticeSeconds);
 }
 
-void PiggyBankHolder::DiasblePOp() { show(NotEnoughCoinspop, false); }
-void PiggyBankHolder::OpenPiggyBank() { show(PiggeyBankPopup, true); }
-void PiggyBankHolder::ClosePiggyBank() { show(PiggeyBankPopup, false); }
+void PiggyBankHolder::DiasblePOp() { plat::setActive(NotEnoughCoinspop, false); }
+void PiggyBankHolder::OpenPiggyBank() { plat::setActive(PiggeyBankPopup, true); }
+void PiggyBankHolder::ClosePiggyBank() { plat::setActive(PiggeyBankPopup, false); }

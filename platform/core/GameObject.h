@@ -86,6 +86,11 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+/// Sets the handle's object active or inactive; an empty or destroyed handle is left alone.
+inline void setActive(const Ref<GameObject>& g, bool on) {
+  if (g) g->setActive(on);
+}
+
 }  // namespace plat
 
 #include "platform/core/GameObject.inl"
